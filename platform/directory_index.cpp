@@ -1,0 +1,140 @@
+#include "platform/directory_index.h"
+
+#include <dirent.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+#include "platform/code_page.h"
+
+namespace {
+
+// A folder is simply read again for its first few look-ups. One that is asked more often is
+// watched, and its index is then kept up to date from the kernel's reports. Time stamps alone would
+// not do: they cannot tell our own change from another program's in the same instant.
+constexpr int kScansBeforeWatching = 8;
+
+struct Index {
+  std::unordered_map<std::string, std::vector<std::string>> spellings;
+  int scans = 0;
+  int watch = -1;
+  struct stat seen = {};
+  bool changeReported = false;
+
+  void Add(const std::string& name) {
+    auto& names = spellings[FoldedName(name)];
+    const auto place = std::ranges::lower_bound(names, name);
+    if (place == names.end() || *place != name) names.insert(place, name);
+  }
+
+  void Remove(const std::string& name) {
+    const auto entry = spellings.find(FoldedName(name));
+    if (entry == spellings.end()) return;
+    std::erase(entry->second, name);
+    if (entry->second.empty()) spellings.erase(entry);
+  }
+};
+
+// By device and inode, so that a folder reached under two names has one index.
+std::map<std::pair<dev_t, ino_t>, Index> indexes;
+std::unordered_map<int, Index*> watched;
+int reports = -1;
+
+void TakeReport(const inotify_event& event, const char* name) {
+  if (event.mask & IN_Q_OVERFLOW) {
+    for (auto& [watch, index] : watched) index->watch = -1;
+    watched.clear();
+  }
+  const auto entry = watched.find(event.wd);
+  if (entry == watched.end()) return;
+  Index& index = *entry->second;
+  index.changeReported = true;
+  if (event.mask & (IN_CREATE | IN_MOVED_TO)) index.Add(name);
+  if (event.mask & (IN_DELETE | IN_MOVED_FROM)) index.Remove(name);
+  if (event.mask & IN_IGNORED) {
+    index.watch = -1;
+    watched.erase(entry);
+  }
+}
+
+void TakeReports() {
+  char buffer[4096];
+  ssize_t count;
+  while (reports >= 0 && (count = read(reports, buffer, sizeof buffer)) > 0) {
+    inotify_event event;
+    for (ssize_t at = 0; at < count; at += sizeof event + event.len) {
+      std::memcpy(&event, buffer + at, sizeof event);
+      TakeReport(event, buffer + at + sizeof event);
+    }
+  }
+}
+
+void Watch(const std::string& folder, Index& index) {
+  if (reports < 0) reports = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  index.watch = inotify_add_watch(reports, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVE);
+  if (index.watch >= 0) watched[index.watch] = &index;
+}
+
+const Index* CurrentIndex(const std::string& folder) {
+  struct stat status;
+  if (stat(folder.c_str(), &status) != 0) return nullptr;
+  TakeReports();
+  Index& index = indexes[{status.st_dev, status.st_ino}];
+  // What another machine does to a network folder is not reported, but shows in the time stamp.
+  const bool changedUnreported =
+      !index.changeReported && (status.st_mtim.tv_sec != index.seen.st_mtim.tv_sec ||
+                                status.st_mtim.tv_nsec != index.seen.st_mtim.tv_nsec);
+  if (index.watch < 0 || changedUnreported) {
+    if (index.watch < 0 && ++index.scans > kScansBeforeWatching) Watch(folder, index);
+    index.spellings.clear();
+    for (const std::string& name : ListFolder(folder)) index.Add(name);
+  }
+  index.seen = status;
+  index.changeReported = false;
+  return &index;
+}
+
+}  // namespace
+
+std::string FoldedName(const std::string& nativeName) {
+  // A name that is not UTF-8 was most likely written by an emulator, in the code page itself.
+  return FileNameCase(FromUtf8Exactly(nativeName).value_or(nativeName));
+}
+
+std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName) {
+  const Index* index = CurrentIndex(folder);
+  if (!index) return {};
+  const auto entry = index->spellings.find(FoldedName(nativeName));
+  return entry == index->spellings.end() ? std::vector<std::string>() : entry->second;
+}
+
+std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName) {
+  struct stat status;
+  if (lstat((folder + '/' + nativeName).c_str(), &status) == 0) return nativeName;
+  const auto names = Spellings(folder, nativeName);
+  return names.empty() ? std::nullopt : std::optional(names.front());
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* directory = opendir(folder.c_str());
+  if (!directory) return names;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  closedir(directory);
+  return names;
+}
+
+void ForgetFolders() {
+  watched.clear();
+  indexes.clear();
+  if (reports >= 0) close(reports);
+  reports = -1;
+}

@@ -1,0 +1,19 @@
+// Finds names in native folders without regard to case. For use inside platform/ only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The key under which a native name is found: upper-case code page 437 wherever it can be that.
+std::string FoldedName(const std::string& nativeName);
+
+// Every entry of the folder that equals the name but for case, in byte order.
+std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName);
+
+// The one entry that the name stands for: itself if it is there, else its first other spelling.
+std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName);
+
+std::vector<std::string> ListFolder(const std::string& folder);
+
+void ForgetFolders();

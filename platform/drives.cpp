@@ -1,0 +1,213 @@
+#include "platform/drives.h"
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "platform/directory_index.h"
+#include "platform/native_path.h"
+#include "platform/seam.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kLongestPath = 64;
+
+using Names = std::vector<std::string>;
+
+struct Drive {
+  std::string root;
+  Names directory;
+};
+
+// A drive and the native names that lead down from its root.
+struct Place {
+  char letter;
+  Names names;
+};
+
+std::map<char, Drive> drives;
+char currentDrive = 'C';
+
+char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
+std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
+bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
+
+std::string NativeOf(const Place& place) {
+  std::string path = drives.at(place.letter).root;
+  for (const std::string& name : place.names) path += '/' + name;
+  return path;
+}
+
+std::string DosDirectory(const Names& names) {
+  std::string path;
+  for (const std::string& name : names) path += '\\' + FoldedName(name);
+  return path.empty() ? "\\" : path;
+}
+
+// The place of a native path in the deepest drive that holds it.
+std::optional<Place> PlaceOfNative(const fs::path& path) {
+  std::optional<Place> best;
+  for (const auto& [letter, drive] : drives) {
+    const fs::path root = drive.root;
+    const auto [inRoot, inPath] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+    if (inRoot != root.end()) continue;
+    Place place{letter, Names(inPath, path.end())};
+    if (!best || place.names.size() < best->names.size()) best = place;
+  }
+  return best;
+}
+
+Result<Place> PlaceOf(std::string_view path) {
+  if (path.empty() || path.size() > kLongestPath) return DosError::BadFilename;
+  Place place{currentDrive, {}};
+  if (HasDrive(path)) {
+    place.letter = Capital(path[0]);
+    path.remove_prefix(2);
+  }
+  if (!DriveExists(place.letter)) return DosError::InvalidDrive;
+  if (path.find_first_of(std::string_view(":*?\0", 4)) != path.npos) return DosError::BadFilename;
+  if (path.find_first_of("\\/") != 0) place.names = drives[place.letter].directory;
+  while (!path.empty()) {
+    const std::string_view name = path.substr(0, path.find_first_of("\\/"));
+    path.remove_prefix(std::min(path.size(), name.size() + 1));
+    if (name == "..") {
+      if (!place.names.empty()) place.names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      place.names.push_back(ToUtf8(name));
+    }
+  }
+  return place;
+}
+
+DosError CanEnter(const std::string& folder) {
+  if (access((folder + "/.").c_str(), X_OK) == 0) return DosError::None;
+  return errno == ENOENT ? DosError::PathNotFound : LastSystemError();
+}
+
+// Gives each name the spelling it has on disk; all of them must be directories.
+DosError SpellDirectories(Place& place) {
+  if (!Failed(CanEnter(NativeOf(place)))) return DosError::None;
+  std::string folder = drives[place.letter].root;
+  for (std::string& name : place.names) {
+    const auto entry = FindEntry(folder, name);
+    if (!entry) return Failed(CanEnter(folder)) ? CanEnter(folder) : DosError::PathNotFound;
+    name = *entry;
+    folder += '/' + name;
+  }
+  return CanEnter(folder);
+}
+
+Result<Place> DirectoryPlace(std::string_view directory) {
+  auto place = PlaceOf(directory);
+  if (!place) return place;
+  if (DosError error = SpellDirectories(*place); Failed(error)) return error;
+  return place;
+}
+
+}  // namespace
+
+void MountDrives() {
+  ForgetFolders();
+  drives.clear();
+  std::error_code error;
+  const fs::path workingDirectory = fs::current_path(error);
+  bool anySet = false;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const char* folder = std::getenv(VariableOf(letter).c_str());
+    if (!folder || !*folder) continue;
+    anySet = true;
+    const fs::path root = fs::canonical(folder, error);
+    if (fs::is_directory(root, error)) drives[letter].root = root;
+  }
+  if (!anySet && !workingDirectory.empty()) drives['C'].root = workingDirectory;
+
+  currentDrive = drives.empty() ? 'C' : drives.begin()->first;
+  if (const auto place = PlaceOfNative(workingDirectory)) {
+    currentDrive = place->letter;
+    drives[currentDrive].directory = place->names;
+  }
+}
+
+void HandOnDrives() {
+  for (const auto& [letter, drive] : drives) {
+    setenv(VariableOf(letter).c_str(), drive.root.c_str(), 1);
+  }
+  if (!DriveExists(currentDrive)) return;
+  const std::string folder = NativeOf({currentDrive, drives[currentDrive].directory});
+  if (chdir(folder.c_str()) == 0) setenv("PWD", folder.c_str(), 1);
+}
+
+bool DriveExists(char letter) { return drives.contains(Capital(letter)); }
+
+char CurrentDrive() { return currentDrive; }
+
+DosError ChangeDrive(char letter) {
+  if (!DriveExists(letter)) return DosError::InvalidDrive;
+  currentDrive = Capital(letter);
+  return DosError::None;
+}
+
+std::string CurrentDir(char letter) {
+  return DriveExists(letter) ? DosDirectory(drives[Capital(letter)].directory) : "";
+}
+
+DosError ChangeDir(std::string_view directory) {
+  const auto place = DirectoryPlace(directory);
+  if (place) drives[place->letter].directory = place->names;
+  return place.Error();
+}
+
+DosError DirExists(std::string_view directory) {
+  std::string path(directory);
+  if (HasDrive(path) && path.find_first_of("\\/") != 2) path.insert(2, "\\");
+  return DirectoryPlace(path).Error();
+}
+
+Result<DriveSpace> GetDriveSpace(char letter) {
+  if (!DriveExists(letter)) return DosError::InvalidDrive;
+  if (seam.driveSpace) return seam.driveSpace(Capital(letter));
+  struct statvfs status;
+  if (statvfs(drives[Capital(letter)].root.c_str(), &status) != 0) return LastSystemError();
+  const int64_t block = status.f_frsize;
+  return DriveSpace{block * static_cast<int64_t>(status.f_blocks),
+                    block * static_cast<int64_t>(status.f_bavail)};
+}
+
+Result<NativePath> Resolve(std::string_view dosPath) {
+  auto place = PlaceOf(dosPath);
+  if (!place) return place.Error();
+  if (place->names.empty()) return NativePath{NativeOf(*place), ".", true};
+
+  const std::string name = std::move(place->names.back());
+  place->names.pop_back();
+  NativePath path{NativeOf(*place), name, true};
+  struct stat status;
+  if (lstat(path.Whole().c_str(), &status) == 0) return path;
+
+  if (DosError error = SpellDirectories(*place); Failed(error)) return error;
+  path.folder = NativeOf(*place);
+  const auto entry = FindEntry(path.folder, name);
+  path.exists = entry.has_value();
+  path.name = entry ? *entry : ToUtf8(FoldedName(name));
+  return path;
+}
+
+Result<NativePath> ResolveExisting(std::string_view dosPath) {
+  auto path = Resolve(dosPath);
+  if (path && !path->exists) return DosError::FileNotFound;
+  return path;
+}
+
+std::string ToDosPath(const std::string& nativePath) {
+  const auto place = PlaceOfNative(nativePath);
+  if (!place) return FromUtf8(nativePath);
+  return std::string{place->letter, ':'} + DosDirectory(place->names);
+}

@@ -1,0 +1,167 @@
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "platform/file_status.h"
+#include "platform/native_path.h"
+#include "platform/seam.h"
+#include "platform/sharing.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Even a caller that does not wait tries again briefly: two that open at the same instant may both
+// have stood back.
+constexpr std::chrono::milliseconds kBriefWait = 10ms, kLongWait = 60s;
+
+struct OpenMode {
+  Access access;
+  Sharing sharing = Sharing::DenyNone;
+  WhenBusy whenBusy = WhenBusy::Fail;
+  int flags = 0;
+};
+
+Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
+  const auto path = mode.flags & O_CREAT ? Resolve(dosPath) : ResolveExisting(dosPath);
+  if (!path) return path.Error();
+  const auto operation = path->exists ? FileOperation::Open : FileOperation::Create;
+  if (DosError error = seam.Fault(operation, dosPath); Failed(error)) return error;
+
+  // The markers of the sharing modes need read access. O_NONBLOCK keeps a pipe from hanging us.
+  const bool writes = mode.access != Access::Read;
+  const int flags = (writes ? O_RDWR : O_RDONLY) | mode.flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int descriptor = open(path->Whole().c_str(), flags, 0666);
+  if (descriptor < 0) return LastSystemError();
+  File file(descriptor, dosPath);
+
+  struct stat opened, named;
+  if (fstat(descriptor, &opened) != 0) return LastSystemError();
+  if (S_ISDIR(opened.st_mode) || S_ISFIFO(opened.st_mode)) return DosError::AccessDenied;
+  if (writes && IsReadOnly(opened)) return DosError::AccessDenied;
+  if (!ClaimSharing(descriptor, mode.access, mode.sharing)) return DosError::SharingConflict;
+  // If the file was replaced since we opened it, what we write would go to the discarded one.
+  if (writes && (stat(path->Whole().c_str(), &named) != 0 || !IsSame(opened, named))) {
+    return DosError::SharingConflict;
+  }
+  return file;
+}
+
+Result<File> Open(std::string_view dosPath, const OpenMode& mode) {
+  static std::minstd_rand jitter(getpid());
+  const auto patience = mode.whenBusy == WhenBusy::Wait ? kLongWait : kBriefWait;
+  for (auto waited = 0us;;) {
+    auto file = TryOpen(dosPath, mode);
+    if (file.Error() != DosError::SharingConflict || waited >= patience) return file;
+    const auto pause = std::chrono::microseconds(500 + jitter() % 3000);
+    std::this_thread::sleep_for(pause);
+    waited += pause;
+  }
+}
+
+}  // namespace
+
+File::File(int descriptor, std::string_view dosPath)
+    : label(LabelOf(dosPath)), descriptor_(descriptor), path_(dosPath) {}
+
+File& File::operator=(File&& other) noexcept {
+  Ignore(CloseFile());
+  descriptor_ = std::exchange(other.descriptor_, -1);
+  position_ = other.position_;
+  path_ = std::move(other.path_);
+  label = std::move(other.label);
+  return *this;
+}
+
+Result<int64_t> File::FileLength() const {
+  struct stat status;
+  if (fstat(descriptor_, &status) != 0) return LastSystemError();
+  return status.st_size;
+}
+
+Result<size_t> File::ReadUpTo(int64_t offset, std::span<char> buffer) const {
+  if (DosError error = seam.Fault(FileOperation::Read, path_); Failed(error)) return error;
+  if (offset < 0) return DosError::InputPastEnd;
+  size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t count = pread(descriptor_, &buffer[done], buffer.size() - done, offset + done);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) return LastSystemError();
+    if (count > 0) done += count;
+  }
+  return done;
+}
+
+DosError File::ReadBlockAt(int64_t offset, std::span<char> buffer) const {
+  if (buffer.empty()) return DosError::BufferTooSmall;
+  const auto count = ReadUpTo(offset, buffer);
+  return count && *count < buffer.size() ? DosError::InputPastEnd : count.Error();
+}
+
+DosError File::WriteBlockAt(int64_t offset, std::string_view bytes) {
+  if (bytes.empty()) return DosError::None;
+  if (DosError error = seam.Fault(FileOperation::Write, path_); Failed(error)) return error;
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t count = pwrite(descriptor_, &bytes[done], bytes.size() - done, offset + done);
+    if (count == 0) return DosError::DiskFull;
+    if (count < 0 && errno != EINTR) return LastSystemError();
+    if (count > 0) done += count;
+  }
+  return DosError::None;
+}
+
+DosError File::ReadBlock(std::span<char> buffer) {
+  return ReadBlockAt(std::exchange(position_, position_ + buffer.size()), buffer);
+}
+
+DosError File::WriteString(std::string_view bytes) {
+  return WriteBlockAt(std::exchange(position_, position_ + bytes.size()), bytes);
+}
+
+DosError File::Truncate(int64_t length) {
+  if (DosError error = seam.Fault(FileOperation::Truncate, path_); Failed(error)) return error;
+  return ftruncate(descriptor_, length) == 0 ? DosError::None : LastSystemError();
+}
+
+DosError File::Sync() {
+  if (DosError error = seam.Fault(FileOperation::Sync, path_); Failed(error)) return error;
+  // EINVAL: a device or file system that has nothing to sync.
+  return fsync(descriptor_) == 0 || errno == EINVAL ? DosError::None : LastSystemError();
+}
+
+DosError File::CloseFile() {
+  if (!IsOpen()) return DosError::None;
+  return close(std::exchange(descriptor_, -1)) == 0 ? DosError::None : LastSystemError();
+}
+
+Result<File> OpenFile(std::string_view path, Access access, Sharing sharing, WhenBusy whenBusy) {
+  return Open(path, {access, sharing, whenBusy});
+}
+
+Result<File> OpenOrCreateFile(std::string_view path, Sharing sharing, WhenBusy whenBusy) {
+  return Open(path, {Access::ReadWrite, sharing, whenBusy, O_CREAT});
+}
+
+Result<File> CreateFile(std::string_view path) {
+  auto file = OpenOrCreateFile(path);
+  if (!file) return file;
+  const auto length = file->FileLength();
+  const DosError error = length && *length > 0 ? file->Truncate(0) : length.Error();
+  if (Failed(error)) return error;
+  return file;
+}
+
+DosError CreateEmptyFile(std::string_view path) {
+  auto file = CreateFile(path);
+  return file ? file->CloseFile() : file.Error();
+}
+
+Result<File> OpenForAppending(std::string_view path) {
+  return Open(path, {Access::Write, Sharing::DenyNone, WhenBusy::Wait, O_CREAT | O_APPEND});
+}

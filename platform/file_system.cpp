@@ -1,0 +1,131 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/code_page.h"
+#include "platform/directory_index.h"
+#include "platform/file_status.h"
+#include "platform/native_path.h"
+#include "platform/seam.h"
+#include "platform/sharing.h"
+
+namespace {
+
+constexpr std::string_view kPrograms[] = {"orvshell", "orvanta", "orvmisc", "orvhist", "orvdstat"};
+
+// As in DOS, "*" stands for all the rest, and "?" for one character or for none at the end.
+bool PartMatches(std::string_view pattern, std::string_view text) {
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '*') return true;
+    if (pattern[i] != '?' && (i >= text.size() || pattern[i] != text[i])) return false;
+  }
+  return text.size() <= pattern.size();
+}
+
+std::string_view Stem(std::string_view name) { return name.substr(0, name.rfind('.')); }
+
+std::string_view Extension(std::string_view name) {
+  return name.substr(std::min(name.size(), Stem(name).size() + 1));
+}
+
+bool NameMatches(std::string_view pattern, std::string_view name) {
+  return PartMatches(Stem(pattern), Stem(name)) && PartMatches(Extension(pattern), Extension(name));
+}
+
+Result<int64_t> SizeOfFile(const std::string& nativePath) {
+  struct stat status;
+  if (stat(nativePath.c_str(), &status) != 0) return LastSystemError();
+  if (S_ISDIR(status.st_mode)) return DosError::FileNotFound;
+  return status.st_size;
+}
+
+Result<int64_t> SizeOfFirstMatch(std::string_view directory, std::string_view pattern) {
+  const auto folder = Resolve(directory.empty() ? "." : directory);
+  if (!folder) return folder.Error();
+  if (!folder->exists) return DosError::PathNotFound;
+  auto names = ListFolder(folder->Whole());
+  std::ranges::sort(names);
+  for (const std::string& name : names) {
+    if (!NameMatches(pattern, FoldedName(name))) continue;
+    if (auto size = SizeOfFile(folder->Whole() + '/' + name)) return size;
+  }
+  return DosError::FileNotFound;
+}
+
+DosError MayRemove(const std::string& nativePath) {
+  struct stat status;
+  if (stat(nativePath.c_str(), &status) == 0 && IsReadOnly(status)) return DosError::AccessDenied;
+  return IsWriteDenied(nativePath) ? DosError::SharingConflict : DosError::None;
+}
+
+}  // namespace
+
+Result<int64_t> FileSizeByName(std::string_view pattern) {
+  const size_t nameStart = pattern.find_last_of("\\/:") + 1;
+  const std::string name = FileNameCase(pattern.substr(nameStart));
+  if (name.find_first_of("*?") != name.npos) {
+    return SizeOfFirstMatch(pattern.substr(0, nameStart), name);
+  }
+  const auto path = Resolve(pattern);
+  if (!path) return path.Error();
+  if (path->exists) return SizeOfFile(path->Whole());
+  for (std::string_view program : kPrograms) {
+    if (name == FileNameCase(program) + ".EXE") {
+      return SizeOfFile(path->folder + '/' + std::string(program));
+    }
+  }
+  return DosError::FileNotFound;
+}
+
+bool IsMissing(std::string_view path) {
+  const DosError error = ResolveExisting(path).Error();
+  return error == DosError::FileNotFound || error == DosError::PathNotFound ||
+         error == DosError::InvalidDrive;
+}
+
+bool IsSameFile(std::string_view a, std::string_view b) {
+  const auto first = ResolveExisting(a), second = ResolveExisting(b);
+  struct stat one, other;
+  return first && second && stat(first->Whole().c_str(), &one) == 0 &&
+         stat(second->Whole().c_str(), &other) == 0 && IsSame(one, other);
+}
+
+DosError DeleteFile(std::string_view dosPath) {
+  const auto path = ResolveExisting(dosPath);
+  if (!path) return path.Error();
+  if (DosError error = MayRemove(path->Whole()); Failed(error)) return error;
+  if (DosError error = seam.Fault(FileOperation::Delete, dosPath); Failed(error)) return error;
+  return unlink(path->Whole().c_str()) == 0 ? DosError::None : LastSystemError();
+}
+
+DosError RenameFile(std::string_view oldPath, std::string_view newPath) {
+  const auto from = ResolveExisting(oldPath), to = Resolve(newPath);
+  if (!from) return from.Error();
+  if (!to) return to.Error();
+  if (to->exists) return DosError::FileAlreadyExists;
+  if (IsWriteDenied(from->Whole())) return DosError::SharingConflict;
+  if (DosError error = seam.Fault(FileOperation::Rename, oldPath); Failed(error)) return error;
+  return RenameToFreeName(from->Whole(), to->Whole());
+}
+
+DosError MakeDir(std::string_view dosPath) {
+  const auto path = Resolve(dosPath);
+  if (!path) return path.Error();
+  if (path->exists) return DosError::AccessDenied;
+  if (DosError error = seam.Fault(FileOperation::MakeDir, dosPath); Failed(error)) return error;
+  if (mkdir(path->Whole().c_str(), 0777) != 0) return LastSystemError();
+  return DosError::None;
+}
+
+DosError RenameToFreeName(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return DosError::None;
+  }
+  // Some file systems cannot promise that; the caller has seen the name free a moment ago.
+  const bool unsupported = errno == EINVAL || errno == ENOSYS;
+  return unsupported && rename(from.c_str(), to.c_str()) == 0 ? DosError::None : LastSystemError();
+}

@@ -1,0 +1,28 @@
+// What is done to files and directories by name.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/dos_error.h"
+
+// The size of the first file that matches the name or wildcard pattern. Directories never match.
+// A program of the suite, such as orvanta, also answers to its DOS name, ORVANTA.EXE.
+Result<int64_t> FileSizeByName(std::string_view pattern);
+
+inline bool FileExists(std::string_view pattern) {
+  return !Failed(FileSizeByName(pattern).Error());
+}
+
+// True only when it is certain that nothing has the name, rather than that we may not look.
+bool IsMissing(std::string_view path);
+
+// Whether two paths lead to one file or directory, under whatever names and links.
+bool IsSameFile(std::string_view a, std::string_view b);
+
+DosError DeleteFile(std::string_view path);
+
+// Refuses a new name that exists, with error 58.
+DosError RenameFile(std::string_view oldPath, std::string_view newPath);
+
+DosError MakeDir(std::string_view path);

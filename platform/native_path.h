@@ -1,0 +1,31 @@
+// From DOS paths to native ones and back. For use inside platform/ only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos_error.h"
+
+// Where a DOS path leads. The folder exists; the name is the entry's own spelling when there is
+// one, and else the spelling that a new entry gets.
+struct NativePath {
+  std::string folder;
+  std::string name;
+  bool exists = false;
+
+  std::string Whole() const { return folder + '/' + name; }
+};
+
+Result<NativePath> Resolve(std::string_view dosPath);
+
+// The same for a path that must lead to something.
+Result<NativePath> ResolveExisting(std::string_view dosPath);
+
+// A path on none of the drives stays as it is.
+std::string ToDosPath(const std::string& nativePath);
+
+// Sets the variables and the working directory from which a child program finds the same drives.
+void HandOnDrives();
+
+// Renames between two native paths, and never over an existing file.
+DosError RenameToFreeName(const std::string& from, const std::string& to);

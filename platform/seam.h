@@ -1,0 +1,29 @@
+// Where tests take hold of this layer. The programs never set any of it.
+// (Keys and cells are reached by giving SetTerminal a terminal of the test's own.)
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/drives.h"
+
+enum class FileOperation { Open, Read, Create, Write, Truncate, Sync, Rename, Delete, MakeDir };
+
+constexpr bool ChangesFiles(FileOperation operation) {
+  return operation != FileOperation::Open && operation != FileOperation::Read;
+}
+
+struct Seam {
+  // Asked before each operation; an error makes the operation fail with it, undone.
+  std::function<DosError(FileOperation, std::string_view dosPath)> beforeFileOperation;
+  std::function<DriveSpace(char letter)> driveSpace;
+  std::optional<DateTime> now;
+
+  DosError Fault(FileOperation operation, std::string_view dosPath) const {
+    return beforeFileOperation ? beforeFileOperation(operation, dosPath) : DosError::None;
+  }
+};
+
+inline Seam seam;

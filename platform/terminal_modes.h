@@ -1,0 +1,27 @@
+// The changes made to the real terminal, which are undone also when a signal ends or suspends the
+// program. For use inside platform/ only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/terminal.h"
+
+void WriteToTerminal(std::string_view bytes);
+
+// Keys arrive one by one and are not echoed.
+void EnterKeyMode(Role role);
+void LeaveKeyMode();
+
+// Writes `enter` now. `leaveOnSignal` is what a signal writes in place of an orderly
+// LeaveScreenMode.
+void EnterScreenMode(std::string_view enter, std::string_view leaveOnSignal);
+void LeaveScreenMode(std::string_view leave);
+
+// True once after the terminal was resized or the program resumed.
+bool TakeRedrawRequest();
+
+enum class Waited { Input, Timeout, Redraw };
+
+// A negative time waits for as long as it takes, or until a redraw is needed.
+Waited WaitForInput(int milliseconds);
