@@ -1,0 +1,69 @@
+// File operations whose failure is the fatal error report.
+#pragma once
+
+#include "lib/dos/error_report.h"
+#include "lib/dos/paths.h"
+#include "lib/text/numbers.h"
+#include "platform/file.h"
+
+inline void Check(DosError error, CallSite site, std::string_view path, std::string_view fileName) {
+  if (Failed(error)) PrintErr(error, site, path, fileName);
+}
+
+// The report names the file by its label.
+inline void Check(DosError error, const File& file, CallSite site = {}) {
+  Check(error, site, file.label.directory, file.label.name);
+}
+
+template <class T>
+T OrFail(Result<T> result, CallSite site, std::string_view path, std::string_view fileName) {
+  Check(result.Error(), site, path, fileName);
+  return std::move(*result);
+}
+
+// For a file that is to be reported otherwise than by the directory and name it was opened with.
+inline File Labelled(Result<File> opened, CallSite site, FileLabel label) {
+  File file = OrFail(std::move(opened), site, label.directory, label.name);
+  file.label = std::move(label);
+  return file;
+}
+
+inline File OpenOrFail(std::string_view directory, std::string_view name, Access access,
+                       CallSite site = {}, Sharing sharing = Sharing::DenyNone) {
+  return Labelled(OpenFile(JoinPath(directory, name), access, sharing), site,
+                  {std::string(directory), std::string(name)});
+}
+
+inline File CreateOrFail(std::string_view directory, std::string_view name, CallSite site = {}) {
+  return Labelled(CreateFile(JoinPath(directory, name)), site,
+                  {std::string(directory), std::string(name)});
+}
+
+template <Record T>
+T ReadOrFail(const File& file, int64_t n, CallSite site = {}) {
+  T record;
+  Check(file.ReadAt(n, record), file, site);
+  return record;
+}
+
+template <Record T>
+void WriteOrFail(File& file, int64_t n, const T& record, CallSite site = {}) {
+  Check(file.WriteAt(n, record), file, site);
+}
+
+inline void CloseOrFail(File& file, CallSite site = {}) { Check(file.CloseFile(), file, site); }
+
+inline int64_t LengthOrFail(const File& file) {
+  return OrFail(file.FileLength(), {}, file.label.directory, file.label.name);
+}
+
+// As the host counts: rounded, so that the last record may not be whole.
+template <Record T>
+int64_t RecordCount(const File& file) {
+  return DivideRounded(LengthOrFail(file), sizeof(T));
+}
+
+template <Record T>
+int64_t WholeRecordCount(const File& file) {
+  return LengthOrFail(file) / int64_t{sizeof(T)};
+}

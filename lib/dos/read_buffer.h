@@ -1,0 +1,31 @@
+// Reading a file in small pieces, mostly front to back, without a system call for each.
+#pragma once
+
+#include <cstring>
+#include <memory>
+
+#include "platform/file.h"
+
+// The file must outlive the buffer.
+class ReadBuffer {
+ public:
+  explicit ReadBuffer(const File& file) : file_(file) {}
+
+  // Exactly `count` bytes, at most 64 KB of them. They stay valid until the next call.
+  Result<std::string_view> Bytes(int64_t offset, size_t count);
+
+  // Records count from 1. A record that cannot be read whole is left as it was.
+  template <Record T>
+  DosError ReadAt(int64_t n, T& record) {
+    const auto bytes = Bytes((n - 1) * int64_t{sizeof record}, sizeof record);
+    if (bytes) std::memcpy(BytesOf(record).data(), bytes->data(), sizeof record);
+    return bytes.Error();
+  }
+
+ private:
+  static constexpr size_t kCapacity = 64 * 1024;
+
+  const File& file_;
+  std::unique_ptr<char[]> bytes_ = std::make_unique_for_overwrite<char[]>(kCapacity);
+  int64_t start_ = 0, end_ = 0;
+};

@@ -1,0 +1,71 @@
+// A screen for callers: a pair of files, .ANS with colours and .ASC without.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "lib/text/text_writer.h"
+#include "platform/screen.h"
+
+// Bytes for the .ANS file only.
+struct Ansi {
+  std::string sequence;
+};
+
+// ESC "[1;3Nm" and ESC "[0;3Nm". Only the hue counts: Bright(Brown) and Bright(Yellow) are the
+// same.
+inline Ansi Bright(Colour hue) { return {std::string("\x1b[1;3") + AnsiDigit(hue) + 'm'}; }
+inline Ansi Dim(Colour hue) { return {std::string("\x1b[0;3") + AnsiDigit(hue) + 'm'}; }
+
+inline TextWriter& operator<<(TextWriter& writer, const Ansi& colour) {
+  return writer << colour.sequence;
+}
+
+// A column that differs between the files, since the sequences count as part of a line.
+struct AtColumns {
+  int ansi, plain;
+};
+
+// What is streamed goes to both; where the files differ, write to `ansi` or `plain` directly.
+// A default one gathers its two texts in memory.
+struct Bulletin {
+  TextWriter ansi, plain;
+
+  template <class Item>
+  Bulletin& operator<<(const Item& item) {
+    ansi << item;
+    plain << item;
+    return *this;
+  }
+
+  Bulletin& operator<<(const Ansi& colour) {
+    ansi << colour;
+    return *this;
+  }
+
+  Bulletin& operator<<(AtColumns at) {
+    ansi << AtColumn{at.ansi};
+    plain << AtColumn{at.plain};
+    return *this;
+  }
+
+  void Close() {
+    ansi.Close();
+    plain.Close();
+  }
+};
+
+// One that goes straight to its files, and must be closed.
+inline Bulletin CreateBulletin(std::string_view directory, const std::string& baseName) {
+  return {CreateTextFile(directory, baseName + ".Ans"),
+          CreateTextFile(directory, baseName + ".Asc")};
+}
+
+// Writes one that was gathered in memory.
+inline void WriteBulletin(std::string_view directory, const std::string& baseName,
+                          const Bulletin& gathered) {
+  Bulletin files = CreateBulletin(directory, baseName);
+  files.ansi << gathered.ansi.Text();
+  files.plain << gathered.plain.Text();
+  files.Close();
+}

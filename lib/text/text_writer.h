@@ -1,0 +1,54 @@
+// Text with CR LF line ends, written to a file through a buffer or gathered in memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+
+constexpr std::string_view endLine = "\r\n";
+
+// Blanks up to this column (from 1), counting bytes; a line that is already past it is ended first.
+struct AtColumn {
+  int column;
+};
+
+// Any failure is a fatal report.
+class TextWriter {
+ public:
+  // Gathers the text in memory.
+  TextWriter() = default;
+
+  // Writes from the file's position on. Close must follow: only it can tell that all went well.
+  explicit TextWriter(File file) : file_(std::move(file)) {}
+
+  TextWriter(TextWriter&&) = default;
+  ~TextWriter();
+
+  TextWriter& operator<<(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() >= kBufferSize && file_.IsOpen()) Flush();
+    return *this;
+  }
+  TextWriter& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  TextWriter& operator<<(int) = delete;  // a number says which form it wants
+  TextWriter& operator<<(AtColumn at);
+
+  // What has been gathered in memory.
+  const std::string& Text() const { return buffer_; }
+
+  void Flush();
+  void Close();
+
+ private:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  size_t LineLength() const;
+
+  File file_;
+  std::string buffer_;
+  size_t flushedOfLine_ = 0;
+};
+
+// Creates the file, or empties it.
+TextWriter CreateTextFile(std::string_view directory, std::string_view name);
