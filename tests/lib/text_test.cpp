@@ -1,0 +1,154 @@
+#include "lib/dos/paths.h"
+#include "lib/text/bulletin.h"
+#include "lib/text/strings.h"
+#include "tests/support/board_test.h"
+
+namespace {
+
+TEST(Masks, FormatWholeNumbers) {
+  const struct {
+    const char* mask;
+    int64_t number;
+    const char* text;
+  } cases[] = {
+      {"##,###", 12345, "12,345"},
+      {"##,###", 0, "     0"},
+      {"#,###,###", 1234567, "1,234,567"},
+      {"+###", -4, "  -4"},
+      {"+###", 4, "  +4"},
+      {"###", 12345, "%45"},
+      {"###", 1000, "%00"},
+      {"###", -100, "%00"},
+      {"$$###", 42, "  $42"},
+      {"**$##.##", 5, "***$5.00"},
+      {"#,###,###.#", 1200, "    1,200.0"},
+      {"##,### files", 1234567, "%4,567 files"},
+      {" ####: ", 7, "    7: "},
+      {"Area ###", 12, "Area  12"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatUsing(c.number, c.mask), c.text) << c.mask;
+  EXPECT_EQ(FormatUsing(123456, "#,###k", Overflow::Widen), "123,456k");
+}
+
+TEST(Masks, RoundDecimalsHalfUp) {
+  EXPECT_EQ(FormatRealUsing(.5, "##.##"), " 0.50");
+  EXPECT_EQ(FormatRealUsing(.5, ".##"), ".50");
+  EXPECT_EQ(FormatRealUsing(12.5, "###"), " 13");
+  EXPECT_EQ(FormatRealUsing(999.995, "#,###.##"), "1,000.00");
+}
+
+TEST(Numbers, RoundHalvesToEvenAndReadLeadingDigits) {
+  const int64_t halves[][2] = {{1, 0}, {3, 2}, {5, 2}, {7, 4}, {-3, -2}, {-5, -2}};
+  for (const auto& [dividend, rounded] : halves) {
+    EXPECT_EQ(DivideRounded(dividend, 2), rounded);
+    EXPECT_EQ(RoundHalfEven(dividend / 2.0), rounded);
+  }
+  EXPECT_EQ(WholeValue("  7 STAT 3"), 7);
+  EXPECT_EQ(WholeValue("-2.6x"), -3);
+  EXPECT_EQ(WholeValue("INFO"), 0);
+  EXPECT_GT(WholeValue(std::string(40, '9')), INT32_MAX);
+  EXPECT_EQ(PrintedNumber(53) + PrintedNumber(-1), " 53 -1 ");
+  EXPECT_EQ(RealText(.5) + RealText(100) + RealText(100.0078125), " .5 100 100.0078");
+}
+
+TEST(Dates, CountDaysFrom1980) {
+  const struct {
+    const char* monthFirst;
+    DayNumber day;
+  } cases[] = {
+      {"01-01-1980", 1},
+      {"01/01/80", 1},
+      {"010180", 1},
+      {"12-31-1980", 366},
+      {"03-01-2000", 7366},
+      {"03-01-2001", 7731},
+      {"12-31-1979", 0},
+      {"02-31-1995", 5541},
+      {"13-01-1995", kInvalidDay},
+      {"00-10-1995", kInvalidDay},
+      {"02-32-1995", kInvalidDay},
+      {"01-01-2066", kInvalidDay},
+      {"01-01-199", kInvalidDay},
+      {"", kInvalidDay},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DateToDays(c.monthFirst), c.day) << c.monthFirst;
+  EXPECT_EQ(DateTextToDays("25121995"), 5838);
+  EXPECT_EQ(DateTextToDays("25/12/1995"), 5838);
+  EXPECT_EQ(DateTextToDays("25/12/1995 "), kInvalidDay);
+}
+
+TEST(Dates, ConvertBetweenTheStoredForms) {
+  EXPECT_EQ(PackDate({2026, 3, 5}), 23620);
+  EXPECT_EQ(ConvertPackedDate(23620), 5032026);
+  EXPECT_EQ(ConvertPackedDate(0), 0);
+  EXPECT_EQ(ShortDecimalDate({2025, 3, 5}), 50325);
+  EXPECT_EQ(FromShortDecimalDate(251279), (Date{2079, 12, 25}));
+  EXPECT_EQ(FromShortDecimalDate(10180), (Date{1980, 1, 1}));
+  EXPECT_EQ(LongDateText({2026, 3, 5}, DateOrder::MonthFirst), "03-05-2026");
+  EXPECT_EQ(DateWeekday("03-05-2026"), 5);
+  EXPECT_EQ(DateWeekday("12-25-95"), 2);
+  EXPECT_EQ(DateWeekday("02-30-2026"), 0);
+}
+
+TEST(Strings, SearchWithQuestionMarks) {
+  EXPECT_EQ(CountMatches("aXaYa", "a?a"), 1);
+  EXPECT_EQ(FindLastMatch(kAnywhere, "ABB", "AB"), 1);
+  EXPECT_EQ(FindLastMatch(2, "ABAB", "A?"), 1);
+  const Lines names = {"Jane", "john", "John Smith"};
+  EXPECT_EQ(FindLastNoCase(names, "J?HN"), 1);
+  EXPECT_EQ(FindLastNoCase(names, "SMITHY"), -1);
+}
+
+TEST(Paths, AreJoinedAndJudged) {
+  EXPECT_EQ(JoinPath("C:\\EZY\\", "A"), "C:\\EZY\\A");
+  EXPECT_EQ(JoinPath("C:", "A"), "C:\\A");
+  EXPECT_EQ(JoinPath("\\", "A"), "\\A");
+  EXPECT_EQ(JoinPath("", "A"), "A");
+  for (const char* name : {"C:\\EZY\\FILES.BBS", "z:x", "A.B\\C.D"}) {
+    EXPECT_TRUE(ValidFileName(name)) << name;
+  }
+  for (const char* name : {"", "C:\\EZY\\", "A..B", ".X", "C:\\\\X", "A B", "1:X", "A/B", "A*"}) {
+    EXPECT_FALSE(ValidFileName(name)) << name;
+  }
+}
+
+using TextFiles = BoardTest;
+
+TEST_F(TextFiles, LoadLineByLine) {
+  const struct {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"A\r\n\r\nC\r\n", {"A", "", "C"}},
+      {"A\n\nC", {"A", "", "C"}},
+      {std::string("A\r\n\x1a\0\0", 6), {"A"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    Write("A.TXT", c.bytes);
+    EXPECT_EQ(*LoadTextFile("A.TXT"), c.lines);
+  }
+  std::filesystem::permissions("A.TXT", std::filesystem::perms::owner_read);
+  EXPECT_TRUE(LoadTextFile("A.TXT"));
+  EXPECT_EQ(LoadTextFile("B.TXT").Error(), DosError::FileNotFound);
+}
+
+TEST_F(TextFiles, CountColumnsInBytesAlsoAcrossAFlush) {
+  Bulletin screen = CreateBulletin("", "TEST");
+  screen << Bright(Blue) << "ab";
+  screen.plain.Flush();
+  screen << AtColumns{12, 5} << "c" << AtColumn{6} << "d" << endLine;
+  screen.Close();
+  EXPECT_EQ(Read("TEST.ASC"), "ab  cd\r\n");
+  EXPECT_EQ(Read("TEST.ANS"), "\x1b[1;34mab  c\r\n     d\r\n");
+}
+
+TEST_F(TextFiles, ReportAFailedWrite) {
+  FailOn(FileOperation::Write, "A.TXT", DosError::DiskFull);
+  const auto writeLine = [](const std::string&) {
+    (CreateTextFile("", "A.TXT") << "line").Close();
+  };
+  EXPECT_EQ(Run(writeLine), 61);
+}
+
+}  // namespace
