@@ -1,0 +1,158 @@
+#include "lib/dos/read_buffer.h"
+#include "lib/suite/history_records.h"
+#include "lib/suite/language.h"
+#include "lib/suite/log.h"
+#include "lib/suite/startup.h"
+#include "tests/support/board_test.h"
+
+namespace {
+
+using Library = BoardTest;
+
+// The sizes are asserted where the records are declared; these catch two gaps that cancel out.
+TEST(Records, HaveTheirFieldsAtTheHostsOffsets) {
+#define AT(Record, field, offset) EXPECT_EQ(offsetof(Record, field), offset##u)
+  AT(HostConstantsRecord, maxFileAreas, 161);
+  AT(HostConfigRecord, fileBasePath, 513);
+  AT(UserRecord, securityLevel, 88);
+  AT(UserExtRecord, messagesPosted, 34);
+  AT(UserExtRecord, kbUploaded, 46);
+  AT(UserExtRecord, filePoints, 60);
+  AT(UserExtRecord, birthDate, 122);
+  AT(YesterdayCallerRecord, connectSpeed, 99);
+  AT(FileAreaRecord, conversionMethod, 33);
+  AT(FileAreaRecord, uploadArea, 39);
+  AT(FileAreaRecord, sysopSecurity, 63);
+  AT(FilePathRecord, pathSecurity, 123);
+  AT(FilePathRecord, areaLink, 133);
+  AT(FilePathRecord, cdromStack, 146);
+  AT(FileListHeaderRecord, thirdDate, 32);
+  AT(FileListHeaderRecord, uploader, 35);
+  AT(DownloadTransaction, userName, 19);
+  AT(MessageAreaRecord, maxMessages, 127);
+  AT(MessageAreaRecord, writeSecurity, 141);
+  AT(MessageAreaRecord, thirdSecurity, 151);
+  AT(MessageAreaRecord, byteValueC, 161);
+  AT(MessageAreaRecord, exportMask, 224);
+  AT(CallerHistoryRecord, speedCalls, 32);
+  AT(CallerHistoryRecord, nodeCalls, 196);
+  AT(CallerHistoryRecord, age11to17, 248);
+#undef AT
+}
+
+TEST(Records, HoldTextsAndBitsAsTheHostDoes) {
+  FileListHeaderRecord file;
+  file.fileName.Set("A.ZIP");
+  EXPECT_EQ(BytesOf(std::as_const(file)).substr(7, 13), "\005A.ZIP       ");
+  BytesOf(file)[7] = 100;
+  EXPECT_EQ(file.fileName.View(), "A.ZIP       ");
+
+  std::array<uint8_t, 2> bits{};
+  SetBit(bits, 0, true);
+  SetBit(bits, 16, true);
+  SetAddressEntry(bits, 9, true);
+  EXPECT_THAT(bits, ElementsAre(0x80, 0x01));
+  EXPECT_EQ(FileAreaHeaderName("C:\\FB", 100), "C:\\FB\\AREA1\\FLH00100.BBS");
+  EXPECT_EQ(AreaHeaderFileName("C:\\FB\\", 101), "C:\\FB\\AREA2\\FL00101.ASC");
+  EXPECT_EQ(ColourCode(31) + ColourCode(174), "\013b1F\013b10E");
+}
+
+TEST_F(Library, TheDefaultConfigurationHasItsBytes) {
+  const std::string bytes = Read("ORVANTA.CFG");
+  const struct {
+    int offset;
+    std::string bytes;
+  } cases[] = {
+      {40, "*SBOX "},
+      {168, {"\xE8\x03\0\0<Offline> ", 14}},
+      {245, "C:\\ORVANTA "},
+      {298, {"\x1E\0\x17\0\x1B\0\x1F\0\x0B\x04\0C", 12}},
+      {415, {"\x7E\x09\0\x0F\0\x0E\0\x0A\0A", 10}},
+      {450, {"\x1E\0ALLFILES.LSTNEWFILES.LST            A", 39}},
+      {739, "Not Described Yet "},
+      {789, "C:\\EZY "},
+      {1046, {"\x07\0\xE7\x03\0\0C:\\DELETED ", 17}},
+      {1105, {"\x01\0\0NEWS ", 8}},
+      {1363, '\0' + std::string(257, '\xFF')},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(bytes.substr(c.offset, c.bytes.size()), c.bytes) << c.offset;
+}
+
+TEST_F(Library, StartUpSettlesTheDirectoriesOrSaysWhyNot) {
+  Configure([](ConfigRecord& config) {
+    config.productDir.Set("D:\\SUITE");
+    config.hostDir.Set("");
+  });
+  const struct {
+    const char *orvanta, *ezy;
+    int errorlevel;
+    const char* said;
+  } cases[] = {
+      {"c:\\orvanta\\", "C:\\ ", 0, "C:\\ORVANTA\\ C:\\\n"},
+      {"", "", 0, "D:\\SUITE\\ D:\\SUITE\\\n"},
+      {"", " C:\\EZY", 0, "■ Invalid syntax specified on environment variable\n"},
+      {"Q:\\X", "", 0, "■ Invalid drive specified on environment variable\n"},
+      {"", "C:\\NONE", 76, "0100:0035\n"},
+      {"C:\\NONE", "", 76, "■ Environment:\n  EZY=\n  ORVANTA=C:\\NONE\n  PATH='C:\\NONE'\n"},
+      {"C:\\EZY", "", 53, "on file ORVANTA.CFG at 'C:\\EZY\\'\n"},
+  };
+  const auto sayDirectories = [this](const std::string&) {
+    const Suite suite = StartSuite({.reportsBadDirectory = true});
+    terminal.output = suite.productDir + ' ' + suite.hostDir + '\n';
+  };
+  for (const auto& c : cases) {
+    SetVariable("ORVANTA", c.orvanta);
+    SetVariable("EZY", c.ezy);
+    EXPECT_EQ(Run(sayDirectories), c.errorlevel) << c.said;
+    EXPECT_THAT(terminal.output, HasSubstr(c.said));
+  }
+}
+
+TEST_F(Library, TheFatalReportNamesErrorSiteAndFile) {
+  const auto readPastEnd = [](auto&) { LanguageFile("C:\\ORVANTA", {}).Line(563, CallSite{5}); };
+  EXPECT_EQ(Run(readPastEnd, "/trim 7"), 62);
+  EXPECT_THAT(BufferToArray(terminal.output),
+              ElementsAre("■ Error 62 occured (Input past end) at SRCLIN: 0100:0005",
+                          testing::StartsWith("■ Program currently executing is /"),
+                          "■ Incoming parameters are /TRIM 7",
+                          "■ Last file operation was on file ORVANTA.LNG at C:\\ORVANTA",
+                          "■ Please record these details and report to your nearest support site",
+                          "■ Exiting with errorlevel  62 "));
+}
+
+TEST_F(Library, TheLogGetsHeadingAndLinesOrEndsTheRun) {
+  const auto logTwoLines = [](const std::string& path) {
+    const Log log = StartLog(path, "Title");
+    log.WriteLogLine("quiet");
+    log.WriteLogLine("loud", Echo::Yes);
+  };
+  EXPECT_EQ(Run(logTwoLines, "A.LOG"), 0);
+  EXPECT_EQ(terminal.output, "loud\n");
+  EXPECT_EQ(Read("A.LOG"),
+            " \r\n-------- Thu 05 Mar 2026, Title\r\n* 09:05  quiet\r\n* 09:05  loud\r\n");
+  EXPECT_EQ(Run(logTwoLines, "NOWHERE\\A.LOG"), 76);
+}
+
+TEST_F(Library, AnOldHostIsRefused) {
+  for (const auto& [version, refused] :
+       {std::pair{"1.02", true}, {"1.10g0", false}, {"2.00", false}}) {
+    BuildBoard({.version = version});
+    EXPECT_EQ(Run([](auto&) { RequireHostVersion(ReadHostConstants(kBoardHostDir)); }), 0);
+    EXPECT_EQ(terminal.output, refused ? "■ This product requires Ezycom 1.10 or greater\n" : "");
+  }
+}
+
+TEST_F(Library, ABufferedReaderGivesWholePiecesFromAnywhere) {
+  std::string bytes;
+  for (int i = 0; i < 40'000; ++i) bytes += ZeroPadded(i, 5);
+  Write("A", bytes);
+  const auto file = OpenFile("A", Access::Read);
+  ReadBuffer buffer(*file);
+  for (int i : {0, 13107, 13108, 39999, 5, 30000})
+    EXPECT_EQ(*buffer.Bytes(5 * i, 5), ZeroPadded(i, 5));
+  EXPECT_EQ(buffer.Bytes(199'998, 5).Error(), DosError::InputPastEnd);
+  EXPECT_EQ(buffer.Bytes(-5, 5).Error(), DosError::InputPastEnd);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "lib/dos/paths.h"
+#include "platform/child.h"
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "platform/replacement.h"
+#include "tests/support/board_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Files : public BoardTest {
+ protected:
+  // Behind the layer's back, as another program would.
+  void Put(const std::string& path, const std::string& bytes) {
+    fs::create_directories(Native(path).parent_path());
+    std::ofstream(Native(path)) << bytes;
+  }
+};
+
+TEST_F(Files, AreFoundWhateverTheirCaseAndSeparators) {
+  Put("Files/Games/Doom.zip", "mixed");
+  Put("Files/Games/doom.zip", "lower");
+  Put("Files/" + ToUtf8("müller.txt"), "accent");
+  Put("../outside", "secret");
+  const struct {
+    const char *path, *bytes;
+  } cases[] = {
+      {"c:\\FILES\\games\\doom.zip", "lower"},
+      {"\\files//GAMES/Doom.zip", "mixed"},
+      {"..\\..\\..\\files\\MÜLLER.TXT", "accent"},
+      {"C:..\\Files\\.\\Games\\doom.zip", "lower"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Read(c.path), c.bytes) << c.path;
+
+  const struct {
+    std::string path;
+    DosError error;
+  } failures[] = {
+      {"..\\..\\outside", DosError::FileNotFound},
+      {"NOWHERE\\A", DosError::PathNotFound},
+      {"ORVANTA.CFG\\A", DosError::PathNotFound},
+      {"Q:\\A", DosError::InvalidDrive},
+      {"", DosError::BadFilename},
+      {std::string(65, 'A'), DosError::BadFilename},
+      {std::string("ORVANTA.CFG\0x", 13), DosError::BadFilename},
+      {"ORVANTA.*", DosError::BadFilename},
+      {"\\FILES", DosError::AccessDenied},
+  };
+  for (const auto& c : failures)
+    EXPECT_EQ(OpenFile(c.path, Access::Read).Error(), c.error) << c.path;
+}
+
+TEST_F(Files, KeepTheirSpellingAndNewOnesAreUpperCase) {
+  Put("ORVANTA/News.txt", "old");
+  EXPECT_FALSE(Failed(CreateEmptyFile("NEWS.TXT")));
+  EXPECT_FALSE(Failed(ReplaceFile("news.TXT", "new")));
+  EXPECT_FALSE(Failed(CreateEmptyFile("OrvOver.Ans")));
+  EXPECT_EQ(fs::file_size(Native("ORVANTA/News.txt")), 3u);
+  EXPECT_FALSE(fs::exists(Native("ORVANTA/NEWS.TXT")));
+  EXPECT_TRUE(fs::exists(Native("ORVANTA/ORVOVER.ANS")));
+  EXPECT_EQ(RenameFile("ORVOVER.ANS", "NEWS.TXT"), DosError::FileAlreadyExists);
+}
+
+TEST_F(Files, LookUpsSeeWhatOthersDoAtOnce) {
+  // Enough rounds for the folder to go from being scanned to being watched.
+  for (int round = 0; round < 50; ++round) {
+    const std::string number = Decimal(round);
+    EXPECT_FALSE(FileExists("NEW" + number));
+    EXPECT_FALSE(Failed(CreateEmptyFile("OURS" + number)));
+    Put("ORVANTA/New" + number, "x");
+    EXPECT_TRUE(FileExists("NEW" + number));
+    fs::rename(Native("ORVANTA/New" + number), Native("ORVANTA/Old" + number));
+    EXPECT_FALSE(FileExists("NEW" + number));
+    EXPECT_FALSE(Failed(DeleteFile("OLD" + number)));
+  }
+}
+
+TEST_F(Files, MatchWildcardsAndProgramNames) {
+  Put("EZY/orvmisc", "program");
+  Put("EZY/Config.1", "1");
+  for (const char* found : {"ORVMISC.*", "ORVMISC.EXE", "config.*", "CONFIG.???", "C*.1", "*"}) {
+    EXPECT_TRUE(FileExists(JoinPath("C:\\EZY", found))) << found;
+  }
+  for (const char* missing : {"ORVANTA.EXE", "CONFIG", "CONFIG.E*", "C*", ""}) {
+    EXPECT_FALSE(FileExists(JoinPath("C:\\EZY", missing))) << missing;
+  }
+}
+
+TEST_F(Files, TheCurrentDriveIsTheDeepestThatHoldsTheWorkingDirectory) {
+  fs::create_directories(Native("bbs/door/lord"));
+  fs::current_path(Native("bbs/door/lord"));
+  SetVariable("ORVANTA_DRIVE_E", Native("bbs"));
+  MountDrives();
+  EXPECT_EQ(CurrentPath(), "E:\\DOOR\\LORD");
+  EXPECT_EQ(DirExists("E:DOOR"), DosError::None);
+  EXPECT_EQ(DirExists("C:DOOR"), DosError::PathNotFound);
+  EXPECT_EQ(ChangeDrive('q'), DosError::InvalidDrive);
+
+  fs::current_path(root);
+  MountDrives();
+  EXPECT_EQ(CurrentPath(), "C:\\");
+
+  // With no variable the working directory is C:\, also for a child that starts further down.
+  SetVariable("ORVANTA_DRIVE_C", "");
+  SetVariable("ORVANTA_DRIVE_E", "");
+  fs::current_path(Native("bbs"));
+  MountDrives();
+  EXPECT_FALSE(Failed(ChangeDir("DOOR")));
+  EXPECT_EQ(*RunChild({"/bin/sh"}, {"-c", "printf %s \"$ORVANTA_DRIVE_C\" >seen; exit 3"}), 3);
+  EXPECT_EQ(Read("C:\\DOOR\\SEEN"), Native("bbs"));
+  EXPECT_EQ(RunChild({"/no/such/program"}, {}).Error(), DosError::FileNotFound);
+}
+
+TEST_F(Files, ReadOnlyOnesAreNeverChanged) {
+  Write("A", "keep");
+  Write("B", "other");
+  fs::permissions("A", fs::perms::owner_read);
+  for (DosError error :
+       {OpenFileRW("A").Error(), CreateEmptyFile("A"), DeleteFile("A"), ReplaceFile("A", "new"),
+        CopyFile("B", "A"), OpenForAppending("A").Error()}) {
+    EXPECT_EQ(error, DosError::AccessDenied);
+  }
+  EXPECT_EQ(Read("A"), "keep");
+}
+
+TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
+  Write("A", "x");
+  const struct {
+    Access first;
+    Sharing firstDenies;
+    Access second;
+    Sharing secondDenies;
+    bool refused;
+  } cases[] = {
+      {Access::ReadWrite, Sharing::DenyWrite, Access::Read, Sharing::DenyNone, false},
+      {Access::ReadWrite, Sharing::DenyWrite, Access::Write, Sharing::Compatibility, true},
+      {Access::ReadWrite, Sharing::DenyNone, Access::Read, Sharing::DenyWrite, true},
+      {Access::Read, Sharing::DenyNone, Access::ReadWrite, Sharing::DenyWrite, false},
+      {Access::Read, Sharing::DenyAll, Access::Read, Sharing::DenyNone, true},
+      {Access::ReadWrite, Sharing::Compatibility, Access::ReadWrite, Sharing::Compatibility, false},
+  };
+  for (const auto& c : cases) {
+    const auto first = OpenFile("A", c.first, c.firstDenies);
+    EXPECT_EQ(OpenFile("A", c.second, c.secondDenies).Error(),
+              c.refused ? DosError::SharingConflict : DosError::None);
+  }
+  const auto held = OpenFile("A", Access::Read, Sharing::DenyWrite);
+  EXPECT_EQ(DeleteFile("A"), DosError::SharingConflict);
+  EXPECT_EQ(CreateEmptyFile("A"), DosError::SharingConflict);
+  EXPECT_EQ(Read("A"), "x");
+}
+
+TEST_F(Files, AShortReadLeavesTheRecordAndASizeLimitIsAFullDisk) {
+  Write("A", "abcde");
+  auto file = OpenFileRW("A");
+  std::array<char, 3> record{'x', 'y', 'z'};
+  EXPECT_EQ(file->ReadAt(2, record), DosError::InputPastEnd);
+  EXPECT_EQ(file->ReadAt(0, record), DosError::InputPastEnd);
+  EXPECT_THAT(record, ElementsAre('x', 'y', 'z'));
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit small{8, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  const DosError error = file->WriteAt(3, record);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(error, DosError::DiskFull);
+}
+
+TEST_F(Files, AReplacedOneKeepsItsLinkOwnerAndPermissions) {
+  Put("elsewhere/log", "old");
+  const fs::path real = Native("elsewhere/log");
+  fs::permissions(real, fs::perms(0640));
+  const bool givenAway = chown(real.c_str(), 1234, 4321) == 0;
+  fs::create_symlink(real, "Orvanta.Log");
+
+  EXPECT_FALSE(Failed(ReplaceFile("ORVANTA.LOG", "new")));
+  EXPECT_TRUE(fs::is_symlink("Orvanta.Log"));
+  EXPECT_EQ(Read("\\ELSEWHERE\\LOG"), "new");
+  struct stat status;
+  stat(real.c_str(), &status);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+  EXPECT_TRUE(!givenAway || (status.st_uid == 1234 && status.st_gid == 4321));
+}
+
+TEST_F(Files, AnAppenderWaitsForAReplacementAndWritesToTheNewFile) {
+  Write("A.LOG", "old ");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  if (fork() == 0) {
+    auto replacement = Replacement::Begin("A.LOG");
+    close(ready[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Ignore(replacement->Content().WriteString("new "));
+    _exit(DosErrorCode(replacement->Commit()));
+  }
+  close(ready[1]);
+  char none;
+  ASSERT_EQ(read(ready[0], &none, 1), 0);
+  EXPECT_FALSE(Failed(OpenForAppending("A.LOG")->WriteString("line")));
+  EXPECT_EQ(Read("A.LOG"), "new line");
+}
+
+TEST_F(Files, ACopyIsWholeOrNotThere) {
+  const std::string bytes(600'000, 'x');
+  Write("FROM", bytes);
+  Write("TO", "earlier");
+  fs::permissions("FROM", fs::perms(0600));
+  fs::last_write_time("FROM", fs::last_write_time("FROM") - std::chrono::hours(1000));
+  fs::create_hard_link("FROM", "ALIAS");
+  EXPECT_EQ(CopyFile("FROM", "alias"), DosError::AccessDenied);
+  EXPECT_EQ(CopyFile("FROM", "TO", Existing::Refuse), DosError::FileAlreadyExists);
+
+  const size_t fileCount = TakeSnapshot().size();
+  ForEachFault([] { return DosErrorCode(CopyFile("FROM", "TO")); },
+               [&](const Outcome& outcome) {
+                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
+                 EXPECT_TRUE(outcome.killed || TakeSnapshot().size() == fileCount);
+                 EXPECT_EQ(Read("TO"), "earlier");
+                 EXPECT_FALSE(Failed(CopyFile("FROM", "TO")));
+                 EXPECT_EQ(TakeSnapshot().size(), fileCount);
+               });
+  EXPECT_TRUE(Read("TO") == bytes);
+  EXPECT_EQ(fs::status("TO").permissions(), fs::perms(0600));
+  EXPECT_EQ(fs::last_write_time("TO"), fs::last_write_time("FROM"));
+}
+
+}  // namespace
