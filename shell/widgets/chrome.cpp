@@ -26,6 +26,33 @@ void DrawWindow(Rect box, BoxStyle style, Attribute frame, Attribute inside) {
   ClearBox(box.Inside(), inside);
 }
 
+ShadowedWindow::ShadowedWindow(Rect frame)
+    : SavedRegion({frame.top, frame.left, frame.bottom + 1, frame.right + 2}) {
+  DrawWindow(frame, BoxStyle::Double, LightCyan, Black);
+  ClearBox({frame.top + 1, frame.right + 1, frame.bottom, frame.right + 2}, Black);
+  PrintAt(std::string(frame.Width(), '─'), frame.bottom + 1, frame.left + 2, DarkGrey);
+}
+
+int ShowNotice(std::string_view text, int row, int column, std::string_view prompt) {
+  const Popup box({row - 1, column - 1, row + 1, column + static_cast<int>(text.size())},
+                  BoxStyle::Single, Red);
+  PrintAt(text, row, column, Red);
+  ShowStatus(prompt);
+  return GetKey();
+}
+
+void ShowErrorStatus(std::string_view message) {
+  ShowStatus(message, Red);
+  PlayTune(Tune::Refusal);
+  GetKey();
+}
+
+void EndShell(std::string_view lastWords) {
+  LeaveScreen();
+  PrintLine(lastWords);
+  EndProgram();
+}
+
 void ShowLines(const LanguageFile& language, LineBlock block, Attribute attribute, CallSite read) {
   for (int line = block.firstLine; line <= block.lastLine; ++line) {
     PrintAt(language.Line(line, read), block.row++, block.column, attribute);

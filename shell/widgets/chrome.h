@@ -34,6 +34,25 @@ class Popup : public SavedRegion {
   Popup(Rect box, BoxStyle style, Attribute attribute) : Popup(box, style, attribute, attribute) {}
 };
 
+// A double frame on the main screen that reaches down to row 22, so that its shadow falls on the
+// rule below.
+class ShadowedWindow : SavedRegion {
+ public:
+  explicit ShadowedWindow(Rect frame);
+
+  // Leaves the window on the screen.
+  using SavedRegion::Discard;
+};
+
+// A red box around one line, which stays until a key is pressed. Gives that key.
+int ShowNotice(std::string_view text, int row, int column, std::string_view prompt);
+
+// Sounds, shows the message in red on row 24, and waits for a key.
+void ShowErrorStatus(std::string_view message);
+
+// Ends the program with a line that stays on the terminal.
+[[noreturn]] void EndShell(std::string_view lastWords);
+
 // A run of language lines, one to a row.
 struct LineBlock {
   int firstLine, lastLine;

@@ -1,0 +1,86 @@
+#include "shell/menu/menu_table.h"
+
+#include "lib/suite/shared_files.h"
+#include "lib/ui/keyboard.h"
+#include "shell/clean_areas/clean_area_editor.h"
+#include "shell/file_viewer/file_viewer.h"
+#include "shell/menu/launch.h"
+#include "shell/widgets/chrome.h"
+
+namespace shell {
+namespace {
+
+int ShowMenuNotice(std::string_view text) {
+  return ShowNotice(text, 11, 25, "Press a key to continue");
+}
+
+void ShowUnavailable(ShellState&) { ShowMenuNotice(" FEATURE CURRENTLY UNAVAILABLE "); }
+
+// Gives the key that closed the box.
+int ShowMissingFile() {
+  PlayTune(Tune::Refusal);
+  return ShowMenuNotice(" *** UNABLE TO LOCATE FILE *** ");
+}
+
+template <ViewMode mode>
+void View(ShellState& state) {
+  while (FileViewer(state.hostDir, mode, state.productDir) == ViewResult::FileMissing) {
+    if (mode == ViewMode::CleanAreas) return;
+    if (ShowMissingFile() != kSpace || mode != ViewMode::NotifyList) return;
+    Check(OpenOrCreateFile(JoinPath(state.productDir, kNotifyListFile)).Error(), {},
+          state.productDir, kNotifyListFile);
+  }
+}
+
+// For the screens that need no more than the two directories.
+template <auto screen>
+void Open(ShellState& state) {
+  screen(state.hostDir, state.productDir);
+}
+
+constexpr MenuItem kSeparator;
+
+constexpr MenuItem kEditItems[] = {
+    {"Configuration", 515, ShowUnavailable},
+    {"File cleanup", 516, Open<CleanAreaEditor>},
+    {"List file", 517, ShowUnavailable},
+    {"News articles", 518, ShowUnavailable},
+    {"User upgrades", 519, ShowUnavailable},
+    kSeparator,
+    {"File areas", 520, ShowUnavailable},
+    {"Message areas", 521, ShowUnavailable},
+    kSeparator,
+    {"Exit", 522, [](ShellState&) { LeaveMenu(); }},
+};
+
+constexpr MenuItem kViewItems[] = {
+    {"Configuration", 523, View<ViewMode::Configuration>},
+    {"File cleanup", 524, View<ViewMode::CleanAreas>},
+    {"List file", 525, View<ViewMode::NotifyList>},
+    {"News articles", 526, View<ViewMode::News>},
+    {"User upgrades", 527, View<ViewMode::Lockouts>},
+    kSeparator,
+    {"MsgBase history", 528, ShowUnavailable},
+    {"Caller history", 529, ShowUnavailable},
+    {"User history", 530, ShowUnavailable},
+};
+
+constexpr MenuItem kRunItems[] = {
+    {"Clean up", 531, RunCleanUp},
+    {"Filebase scan", 532, ShowUnavailable},
+    {"Msg base scan", 533, ShowUnavailable},
+    {"Call analysis", 534, ShowUnavailable},
+    kSeparator,
+    {"Orvanta", 535, RunGenerator},
+    {"OrvMisc", 536, RunMiscFunction},
+    {"OrvHist", 0, ShowUnavailable},
+};
+
+}  // namespace
+
+const std::array<Menu, 3> kMenuTable = {
+    {{"Edit", 1, kEditItems}, {"View", 11, kViewItems}, {"Run", 21, kRunItems}}};
+
+void LeaveMenu() { EndShell("Congratulations on choosing Orvanta!"); }
+
+}  // namespace shell
