@@ -1,0 +1,75 @@
+#include "doorstat/door_list.h"
+
+#include "lib/text/numbers.h"
+#include "lib/text/strings.h"
+#include "lib/text/text_writer.h"
+#include "lib/ui/console.h"
+#include "lib/ui/keyboard.h"
+#include "lib/ui/painting.h"
+
+namespace doorstat {
+namespace {
+
+constexpr Attribute kBar = Colours(Yellow, Red);
+constexpr int kPromptRow = 24;
+constexpr int kLinesBetweenPauses = 22;
+
+// 50326 becomes "05/03/26".
+std::string InPairs(int32_t number, char separator) {
+  const std::string digits = ZeroPadded(number, 6);
+  return digits.substr(0, 2) + separator + digits.substr(2, 2) + separator + digits.substr(4, 2);
+}
+
+std::string DoorLine(const Door& door, const char* beforeTime) {
+  const DoorRecord& record = door.record;
+  return '#' + FormatUsing(door.number, "### ") + "Name: " + std::string(record.doorName.Whole()) +
+         " Calls:" + FormatUsing(record.doorCalls, "##,### ") +
+         "Last: " + InPairs(record.changeDate, '/') + beforeTime + InPairs(record.changeTime, ':');
+}
+
+int Prompt(std::string_view text) {
+  PrintMessageAt(text, kPromptRow, 2, kBar);
+  return ReadKey().value_or(kEsc);
+}
+
+// Gives the key that ended the listing, Home or Esc. `lineCount` runs on from one to the next.
+int ListOnce(const std::vector<Door>& doors, int& lineCount) {
+  for (const Door& door : doors) {
+    if (++lineCount % kLinesBetweenPauses == 0) {
+      const int key = Prompt("Press Any Key to continue                      ");
+      if (key == kHome || key == kEsc) return key;
+    }
+    // A line is ended only when the next one comes, or a full page would lose its first door.
+    if (CursorPosition().column > 1) PrintLine();
+    Print(DoorLine(door, " @ "));
+  }
+  int key = Prompt("End of list : Press HOME to relist, ESC to exit");
+  while (key != kHome && key != kEsc) key = ReadKey().value_or(kEsc);
+  return key;
+}
+
+}  // namespace
+
+void ShowDoors(const std::vector<Door>& doors) {
+  if (doors.empty()) return PrintLine("Nothing to display");
+  SetColour(LightGrey);
+  ClearScreen();
+  PrintAt("                       Orvanta Door Usage Statistics   v1.00                    ", 1, 1,
+          kBar);
+  PrintAt(Blanks(kScreenColumns), kPromptRow, 1, kBar);
+  SetTextWindow(2, kPromptRow - 1);
+  int lineCount = 0;
+  while (ListOnce(doors, lineCount) == kHome) continue;
+  ResetTextWindow();
+}
+
+void ExportDoors(const std::vector<Door>& doors, std::string_view productDir) {
+  if (doors.empty()) return PrintLine("Nothing to do");
+  TextWriter text = CreateTextFile(productDir, "OrvDoor.Txt");
+  for (const Door& door : doors) text << DoorLine(door, " @") << endLine;
+  text << "[END OF LIST]" << endLine;
+  text.Close();
+  PrintLine("■ " + Decimal(doors.size()) + " doors exported");
+}
+
+}  // namespace doorstat

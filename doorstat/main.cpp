@@ -1,0 +1,4 @@
+#include "doorstat/doorstat.h"
+#include "lib/suite/program.h"
+
+int main(int argc, char** argv) { return ProgramMain(argc, argv, doorstat::RunDoorStats); }

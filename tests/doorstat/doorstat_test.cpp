@@ -1,0 +1,170 @@
+#include "doorstat/doorstat.h"
+
+#include "lib/suite/shared_files.h"
+#include "lib/text/numbers.h"
+#include "lib/text/strings.h"
+#include "platform/file_system.h"
+#include "tests/support/board_test.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kBanner = "Orvanta Door Statistics generator  v1.00\n";
+
+class DoorStats : public BoardTest {
+ protected:
+  // "DOOR 1" and so on, each with ten times its number as calls.
+  static void WriteDoors(int count) {
+    std::vector<DoorRecord> doors(count);
+    for (int n = 0; DoorRecord & door : doors) {
+      door = {.doorNumber = ++n, .doorCalls = 10 * n, .changeDate = 311299, .changeTime = 5};
+      door.doorName.Set("DOOR " + Decimal(n));
+      door.reserved.fill(7);
+    }
+    WriteBoardRecords("ORVDOOR.DAT", doors);
+  }
+
+  static std::vector<int> Calls() {
+    std::vector<int> calls;
+    for (const DoorRecord& door : ReadRecords<DoorRecord>(kDoorFile))
+      calls.push_back(door.doorCalls);
+    return calls;
+  }
+
+  // What the program printed after its banner.
+  std::string Says(const std::string& commandLine) {
+    EXPECT_EQ(Run(doorstat::RunDoorStats, commandLine), 0);
+    EXPECT_TRUE(terminal.output.starts_with(kBanner)) << terminal.output;
+    return terminal.output.substr(kBanner.size());
+  }
+
+  auto ExpectPage(int first, int last, std::string prompt) {
+    return [=, this] {
+      EXPECT_EQ(terminal.TextAt(2, 2, 3), FormatUsing(first, "###"));
+      EXPECT_EQ(terminal.TextAt(2 + last - first, 2, 3), FormatUsing(last, "###"));
+      EXPECT_EQ(terminal.Row(24), ' ' + prompt);
+    };
+  }
+};
+
+TEST_F(DoorStats, AddsEachNameOnce) {
+  EXPECT_EQ(Says("/A=Tradewars"), "■ Door (1), 'TRADEWARS' Added to file.\n");
+  EXPECT_EQ(Read(kDoorFile), "\1\0"s + Pad("TRADEWARS", 30) +
+                                 "\0\0\0\0\x96\xC4\0\0\x8B\x61\x01\0"s + std::string(6, '\0'));
+  EXPECT_EQ(Says("-a=tradewars"), "! Door 'TRADEWARS' already on file.\n");
+  EXPECT_EQ(Says("/A Chess"), "Format must be /A=<Door name>\n");
+
+  const std::string longName = Repeat('X', 29) + " Y";
+  EXPECT_THAT(Says("/A=" + longName), HasSubstr("(2)"));
+  EXPECT_THAT(Says("/A=" + longName), HasSubstr("already on file"));
+}
+
+TEST_F(DoorStats, CountsAndResetsOnlyWhatIsAskedFor) {
+  const struct {
+    const char *commandLine, *says;
+    std::vector<int> calls;
+  } cases[] = {
+      {"/P1", "■ Door 1 Updated\n", {11, 20, 30}},
+      {"-p 3", "■ Door 3 Updated\n", {10, 20, 31}},
+      {"/P", "No Door number specified\n", {10, 20, 30}},
+      {"/P4", "", {10, 20, 30}},
+      {"/P0", "", {10, 20, 30}},
+      {"/P4294967297", "", {10, 20, 30}},
+      {"/R2", "■ Door 2 reset to 0 calls\n", {10, 0, 30}},
+      {"/R", "■ All doors reset to 0 calls\n", {0, 0, 0}},
+      {"/R0", "■ All doors reset to 0 calls\n", {0, 0, 0}},
+      {"/R 00", "■ All doors reset to 0 calls\n", {0, 0, 0}},
+      {"/Rx", "", {10, 20, 30}},
+      {"/R0.4", "", {10, 20, 30}},
+      {"/R-1", "", {10, 20, 30}},
+      {"R", "", {10, 20, 30}},
+      {"/C4", "? Door number 4 is invalid or not listed\n", {10, 20, 30}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    WriteDoors(3);
+    EXPECT_EQ(Says(c.commandLine), c.says);
+    EXPECT_EQ(Calls(), c.calls);
+  }
+}
+
+TEST_F(DoorStats, RenamesWithoutKeepingOtherNodesWaiting) {
+  WriteDoors(2);
+  const std::string before = Read(kDoorFile);
+  terminal.Feed(kEnter);
+  EXPECT_EQ(Says("/C2"), "Type new description and press <Enter>\n■ Aborted\n");
+  EXPECT_THAT(Says("/C2"), HasSubstr("■ Aborted")) << "at the end of input";
+  EXPECT_EQ(Read(kDoorFile), before);
+
+  terminal.Feed([] { EXPECT_TRUE(OpenFile(kDoorFile, Access::ReadWrite, Sharing::DenyWrite)); },
+                "Chess", kEnter);
+  EXPECT_THAT(Says("/C2"), HasSubstr("■ Door 2 Changed successfully"));
+  const DoorRecord door = ReadRecords<DoorRecord>(kDoorFile)[1];
+  EXPECT_EQ(door.doorName.Text(), "CHESS");
+  EXPECT_EQ(door.changeDate, 50326);
+  EXPECT_EQ(door.reserved[5], 7);
+  EXPECT_THAT(Calls(), ElementsAre(10, 0));
+}
+
+TEST_F(DoorStats, WithNothingOnFile) {
+  EXPECT_THAT(Says(""), HasSubstr("/E                  :    Export dorr data to text file\n"));
+  EXPECT_EQ(Says("/S"), "Nothing to display\n");
+  EXPECT_EQ(Says("/E"), "Nothing to display\n");
+  EXPECT_FALSE(FileExists("ORVDOOR.*"));
+  EXPECT_EQ(Says("/X"), "");
+  EXPECT_EQ(Read(kDoorFile), "");
+  EXPECT_EQ(Says("/S"), "Nothing to display\n");
+  EXPECT_EQ(Says("/E"), "Nothing to do\n");
+
+  Ignore(DeleteFile(kConfigFile));
+  EXPECT_EQ(Run(doorstat::RunDoorStats, "/S"), 0);
+  EXPECT_EQ(terminal.output, "Unable to locate Orvanta configuration file\n");
+}
+
+TEST_F(DoorStats, ExportsTheWholeRecords) {
+  WriteDoors(3);
+  Write(kDoorFile, Read(kDoorFile).substr(0, 140));
+  Says("/P2");
+  EXPECT_EQ(Says("/P3"), "");
+  EXPECT_EQ(Says("-E"), "■ 2 doors exported\n");
+  EXPECT_EQ(Read("ORVDOOR.TXT"),
+            "#  1 Name: DOOR 1                         Calls:    10 Last: 31/12/99 @00:00:05\r\n"
+            "#  2 Name: DOOR 2                         Calls:    21 Last: 05/03/26 @09:05:07\r\n"
+            "[END OF LIST]\r\n");
+}
+
+TEST_F(DoorStats, ShowsEveryDoorOnSomePage) {
+  const std::string more = "Press Any Key to continue";
+  const std::string end = "End of list : Press HOME to relist, ESC to exit";
+  WriteDoors(45);
+  terminal.redirected = false;
+  terminal.Feed(ExpectPage(1, 21, more), 'x', ExpectPage(22, 43, more), 'x',
+                ExpectPage(24, 45, end), 'x', ExpectPage(24, 45, end), kHome, [&] {
+                  EXPECT_EQ(terminal.Row(23),
+                            "# 20 Name: DOOR 20                        Calls:   200 "
+                            "Last: 31/12/99 @ 00:00:05");
+                  EXPECT_EQ(terminal.AttributeAt(1, 80), 0x4E);
+                  EXPECT_EQ(terminal.AttributeAt(24, 80), 0x4E);
+                });
+  Says("/S");
+  EXPECT_TRUE(terminal.IsScriptDone());
+}
+
+TEST_F(DoorStats, AFailureLeavesTheDoorsAsTheyWereOrAsAsked) {
+  for (const char* commandLine : {"/P2", "/A=CHESS"}) {
+    WriteDoors(2);
+    const std::string before = Read(kDoorFile);
+    Says(commandLine);
+    const std::string after = Read(kDoorFile);
+    Write(kDoorFile, before);
+    ForEachFault([&] { return Run(doorstat::RunDoorStats, commandLine); },
+                 [&](const Outcome& outcome) {
+                   EXPECT_TRUE(outcome.killed || outcome.errorlevel != 0);
+                   EXPECT_THAT(Read(kDoorFile), testing::AnyOf(before, after));
+                   EXPECT_EQ(Says("/P1"), "■ Door 1 Updated\n");
+                 });
+  }
+}
+
+}  // namespace
