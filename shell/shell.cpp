@@ -28,6 +28,16 @@ ConfigRecord FindConfig(const std::string& directory) {
   EndShell("ORVANTA.CFG not in " + directory + " as specified on environment variable");
 }
 
+// The fatal report names the file for some errors only, and this is a new sysop's likeliest one.
+HostConstantsRecord FindHostConstants(const std::string& hostDir) {
+  try {
+    return ReadHostConstants(WithBackslash(hostDir));
+  } catch (const FatalError&) {
+    PrintLine("■ Unable to read CONSTANT.EZY in " + hostDir);
+    throw;
+  }
+}
+
 ShellState StartShell(const std::string& commandLine) {
   if (Contains(UpperCase(commandLine), "SETUP")) WriteDefaultConfig();
 
@@ -38,7 +48,7 @@ ShellState StartShell(const std::string& commandLine) {
   std::string hostDir = DirectoryFromVariable("EZY");
   if (hostDir.empty()) hostDir = WithoutBackslash(config.hostDir.Text());
   if (hostDir.empty()) EndShell("Unable to locate Ezycom system directory.");
-  const HostConstantsRecord constants = ReadHostConstants(WithBackslash(hostDir));
+  const HostConstantsRecord constants = FindHostConstants(hostDir);
   RequireHostVersion(constants);
 
   if (!FileExists(JoinPath(productDir, kLanguageFile))) {

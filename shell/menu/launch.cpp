@@ -30,9 +30,8 @@ void ShowNotStarted(const std::string& name, DosError error) {
 
 void LoadInShellsPlace(const ShellState& state, const std::string& name) {
   const auto program = FindProgram(state, name);
-  DosError error = DosError::FileNotFound;
-  if (program) {
-    Check(CreateEmptyFile(kRunMarker), {}, CurrentPath(), kRunMarker);
+  DosError error = program ? CreateEmptyFile(kRunMarker) : DosError::FileNotFound;
+  if (!Failed(error)) {
     LeaveScreen();
     error = LoadInPlace(*program,
                         state.commandLine.empty() ? Arguments{} : Arguments{state.commandLine});
