@@ -5,6 +5,7 @@
 #include "shell/clean_areas/clean_area_editor.h"
 #include "shell/file_viewer/file_viewer.h"
 #include "shell/menu/launch.h"
+#include "shell/text_editor/control_file_editor.h"
 #include "shell/widgets/chrome.h"
 
 namespace shell {
@@ -32,6 +33,11 @@ void View(ShellState& state) {
   }
 }
 
+template <ControlFile kind>
+void Edit(ShellState& state) {
+  ListFileEditor(kind, state.productDir, SavesWithoutAsking(state.shellConfig));
+}
+
 // For the screens that need no more than the two directories.
 template <auto screen>
 void Open(ShellState& state) {
@@ -43,9 +49,9 @@ constexpr MenuItem kSeparator;
 constexpr MenuItem kEditItems[] = {
     {"Configuration", 515, ShowUnavailable},
     {"File cleanup", 516, Open<CleanAreaEditor>},
-    {"List file", 517, ShowUnavailable},
-    {"News articles", 518, ShowUnavailable},
-    {"User upgrades", 519, ShowUnavailable},
+    {"List file", 517, Edit<ControlFile::NotifyList>},
+    {"News articles", 518, Edit<ControlFile::News>},
+    {"User upgrades", 519, Edit<ControlFile::Lockouts>},
     kSeparator,
     {"File areas", 520, ShowUnavailable},
     {"Message areas", 521, ShowUnavailable},
