@@ -40,6 +40,11 @@ struct CallerHistoryRecord {
 };
 static_assert(sizeof(CallerHistoryRecord) == 268);
 
+// The youngest first.
+inline std::array<int32_t, 5> AgeBrackets(const CallerHistoryRecord& run) {
+  return {run.age11to17, run.age18to35, run.age36to45, run.age46to60, run.age61to199};
+}
+
 // One message area slot of one run in MSGBASE.HIS. A run's block holds its slots in order.
 struct MsgBaseHistoryRecord {
   Le<int32_t> messageCount;

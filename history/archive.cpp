@@ -1,0 +1,100 @@
+#include "history/archive.h"
+
+#include "lib/text/dates.h"
+#include "lib/ui/console.h"
+
+namespace history {
+namespace {
+
+using Rest = UndoableWrites::Rest;
+
+constexpr CallSite kReadLastSlot{153}, kReadLastIndex{340}, kReadLastRun{344}, kReadBlock{350};
+
+// The host counts its slots in 16 bits.
+constexpr int64_t kMostSlots = UINT16_MAX;
+
+}  // namespace
+
+template <Record T>
+Archive::HistoryFile Archive::Open(std::string_view productDir, std::string_view name) {
+  // Creating must never empty a file that another run has made in the meantime.
+  const std::string path = JoinPath(productDir, name);
+  const CallSite site{IsMissing(path) ? 136 : 144};
+  File file = Labelled(OpenOrCreateFile(path, Sharing::DenyWrite), site,
+                       {Quoted(productDir), std::string(name)});
+  const int64_t count = WholeRecordCount<T>(file);
+  return {std::move(file), count};
+}
+
+template <Record T>
+bool Archive::EndsWithToday(const HistoryFile& history, CallSite site) const {
+  return history.kept > 0 && ReadOrFail<T>(history.file, history.kept, site).date == today_;
+}
+
+Archive::Archive(std::string_view productDir, Date today)
+    : today_(ShortDecimalDate(today)),
+      blocks_(Open<MsgBaseHistoryRecord>(productDir, kMsgBaseHistoryFile)),
+      index_(Open<MsgBaseIndexRecord>(productDir, kMsgBaseIndexFile)),
+      runs_(Open<CallerHistoryRecord>(productDir, kCallerHistoryFile)) {
+  if (EndsWithToday<MsgBaseIndexRecord>(index_, kReadLastIndex)) return;
+  while (EndsWithToday<MsgBaseHistoryRecord>(blocks_, kReadLastSlot)) --blocks_.kept;
+  while (EndsWithToday<CallerHistoryRecord>(runs_, kReadLastRun)) --runs_.kept;
+}
+
+bool Archive::RunOncePerDayCheck() const {
+  return !EndsWithToday<MsgBaseHistoryRecord>(blocks_, kReadLastSlot);
+}
+
+void Archive::Append(const std::vector<MsgBaseHistoryRecord>& block, const CallerHistoryRecord& run,
+                     UndoableWrites& writes) {
+  const MsgBaseIndexRecord entry{.firstRecord = static_cast<int32_t>(blocks_.kept + 1),
+                                 .date = today_};
+  writes.Write(blocks_.file, blocks_.kept + 1, block, Rest::Goes, CallSite{178});
+  writes.Write(runs_.file, runs_.kept + 1, std::vector{run}, Rest::Goes, CallSite{314});
+  if (index_.kept > 0 && runs_.kept > 0) LinkMsgBaseHistory(block.size(), writes);
+  writes.Write(index_.file, index_.kept + 1, std::vector{entry}, Rest::Goes, CallSite{331});
+}
+
+void Archive::Close() {
+  for (HistoryFile* history : {&blocks_, &index_, &runs_}) CloseOrFail(history->file);
+}
+
+// The block of the last index record, or 0 when it is not there.
+int64_t Archive::PreviousBlockStart() const {
+  const int64_t indexed =
+      ReadOrFail<MsgBaseIndexRecord>(index_.file, index_.kept, kReadLastIndex).firstRecord;
+  if (indexed < 1 || indexed > blocks_.kept) return 0;
+
+  // A killed run's block is never linked onwards. So when the chain goes on for more than one
+  // block, it is the index that is behind, as after a restore, and those days must not be passed
+  // by.
+  ChainLink last{indexed, ReadOrFail<MsgBaseHistoryRecord>(blocks_.file, indexed, kReadBlock)};
+  int laterBlocks = 0;
+  for (; const auto next = NextInChain(blocks_.file, blocks_.kept, last, kReadBlock);
+       ++laterBlocks) {
+    last = *next;
+  }
+  return laterBlocks > 1 ? last.number : indexed;
+}
+
+void Archive::LinkMsgBaseHistory(int64_t slots, UndoableWrites& writes) {
+  PrintMessageAt("■ Link Message base history ..", 4, 1, LightGrey);
+  const int64_t first = PreviousBlockStart();
+  if (first == 0) return;
+
+  // The last record of ORVANTA.HIS may be a killed run's, so its slot count says nothing of this
+  // block. A record belongs to it when it holds the slot of its place; strays start again from 1.
+  auto records = ReadRecordRange<MsgBaseHistoryRecord>(
+      blocks_.file, first, std::min(blocks_.kept - first + 1, kMostSlots), kReadBlock);
+  int64_t lastSlot = 0;
+  for (int64_t slot = 1; slot <= std::ssize(records); ++slot) {
+    MsgBaseHistoryRecord& record = records[slot - 1];
+    if (record.areaNumber != slot) continue;
+    record.nextRecord = slot <= slots ? blocks_.kept + slot : 0;
+    lastSlot = slot;
+  }
+  records.resize(lastSlot);
+  writes.Write(blocks_.file, first, records, Rest::Stays, CallSite{355});
+}
+
+}  // namespace history

@@ -1,0 +1,61 @@
+#include "history/message_scan.h"
+
+#include "lib/host/message_base.h"
+#include "lib/suite/history_files.h"
+#include "lib/text/dates.h"
+#include "lib/ui/console.h"
+#include "lib/ui/painting.h"
+
+namespace history {
+namespace {
+
+// Slots beyond the end of the file are areas without a name and without room.
+std::vector<MessageAreaRecord> ReadAreas(const File& areas, int slots) {
+  const int64_t present = std::min<int64_t>(slots, WholeRecordCount<MessageAreaRecord>(areas));
+  auto records = ReadRecordRange<MessageAreaRecord>(areas, 1, present, CallSite{163});
+  records.resize(slots);
+  return records;
+}
+
+void MeasureHeaderFile(const File& headers, MsgBaseHistoryRecord& record) {
+  const int64_t count = RecordCount<MessageHeaderRecord>(headers);
+  record.messageCount = count;
+  if (count == 0) return;
+  record.lastHeaderValue =
+      ReadOrFail<MessageHeaderRecord>(headers, count, CallSite{173}).headerValue;
+}
+
+void ShowProgress(const MsgBaseHistoryRecord& record, int64_t totalMessages) {
+  PrintAt(FormatUsing(record.areaNumber, "####"), 1, 32, White);
+  PrintAt(FormatUsing(record.messageCount, "##### messages"), 1, 38, LightGreen);
+  PrintAt(FormatUsing(totalMessages, "###### Total"), 1, 54, LightRed);
+}
+
+}  // namespace
+
+MessageScan ScanMessageBase(const File& areas, int slots, std::string_view messageBasePath,
+                            Date today) {
+  ClearScreen();
+  PrintMessageAt("■ Processing message base area", 1, 1, LightGrey);
+
+  MessageScan scan;
+  for (const MessageAreaRecord& area : ReadAreas(areas, slots)) {
+    MsgBaseHistoryRecord& record = scan.block.emplace_back();
+    record.areaNumber = scan.block.size();
+    record.capacity = int16_t{area.maxMessages};
+    record.date = ShortDecimalDate(today);
+
+    const std::string path = MessageHeaderFileName(messageBasePath, record.areaNumber);
+    const auto headers = OpenUnlessMissing(path, CallSite{169}, {areas.label.directory, path});
+    if (headers) MeasureHeaderFile(*headers, record);
+    if (record.messageCount == 0) {
+      ++(headers && !area.areaName.IsEmpty() ? scan.emptyAreas : scan.undefinedAreas);
+    }
+    scan.totalMessages += record.messageCount;
+    scan.totalCapacity += record.capacity;
+    ShowProgress(record, scan.totalMessages);
+  }
+  return scan;
+}
+
+}  // namespace history
