@@ -4,6 +4,7 @@
 #include "lib/ui/keyboard.h"
 #include "shell/clean_areas/clean_area_editor.h"
 #include "shell/file_viewer/file_viewer.h"
+#include "shell/history/viewers.h"
 #include "shell/menu/launch.h"
 #include "shell/text_editor/control_file_editor.h"
 #include "shell/widgets/chrome.h"
@@ -66,9 +67,9 @@ constexpr MenuItem kViewItems[] = {
     {"News articles", 526, View<ViewMode::News>},
     {"User upgrades", 527, View<ViewMode::Lockouts>},
     kSeparator,
-    {"MsgBase history", 528, ShowUnavailable},
-    {"Caller history", 529, ShowUnavailable},
-    {"User history", 530, ShowUnavailable},
+    {"MsgBase history", 528, Open<MessageHistoryViewer>},
+    {"Caller history", 529, [](ShellState& state) { CallerHistoryViewer(state.productDir); }},
+    {"User history", 530, [](ShellState& state) { UserHistoryViewer(state.productDir); }},
 };
 
 constexpr MenuItem kRunItems[] = {

@@ -118,7 +118,9 @@ Board SampleBoard() {
 }
 
 void LayOutSampleBoard() {
-  BuildBoard(SampleBoard());
+  const Board board = SampleBoard();
+  BuildBoard(board);
+  BuildHistory(SampleHistory(board));
 
   ConfigRecord config = DefaultConfig(kBoardProductDir);
   config.bbsName.Set("Harbour Lights BBS");

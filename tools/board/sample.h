@@ -2,10 +2,14 @@
 #pragma once
 
 #include "tools/board/board.h"
+#include "tools/board/history.h"
 
 Board SampleBoard();
 
-// The board, with the suite's configuration and control files beside it.
+// Four months up to yesterday, in which the board grew to what it is.
+std::vector<BoardRun> SampleHistory(const Board& board);
+
+// The board, with the suite's configuration, control files and history beside it.
 void LayOutSampleBoard();
 
 Date DaysAgo(int count);
