@@ -121,6 +121,13 @@ DosError MakeDir(std::string_view dosPath) {
   return DosError::None;
 }
 
+DosError RemoveDir(std::string_view dosPath) {
+  const auto path = ResolveExisting(dosPath);
+  if (!path) return path.Error();
+  if (DosError error = seam.Fault(FileOperation::Delete, dosPath); Failed(error)) return error;
+  return rmdir(path->Whole().c_str()) == 0 ? DosError::None : LastSystemError();
+}
+
 DosError RenameToFreeName(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
     return DosError::None;

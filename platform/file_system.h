@@ -26,3 +26,6 @@ DosError DeleteFile(std::string_view path);
 DosError RenameFile(std::string_view oldPath, std::string_view newPath);
 
 DosError MakeDir(std::string_view path);
+
+// Only an empty one.
+DosError RemoveDir(std::string_view path);

@@ -26,7 +26,10 @@ void Field::Paint(std::string_view shown, Attribute attribute) const {
 Step Form::Obey(int key, const Field& field, const KeyTable& keysOfKind) const {
   for (int wanted : {key, kOtherKey}) {
     for (const KeyTable* table : {&field.keys, &keysOfKind, &keys}) {
-      if (const auto found = table->find(wanted); found != table->end()) return found->second();
+      const auto found = table->find(wanted);
+      if (found == table->end()) continue;
+      if (const Step step = found->second(); step.kind != Step::AsOtherKey) return step;
+      break;
     }
   }
   return kResume;
@@ -51,6 +54,7 @@ void RunForm(Form& form) {
       step = kNext;
     }
     switch (step.kind) {
+      case Step::AsOtherKey:
       case Step::Resume:
       case Step::Restart: break;
       case Step::Accept:

@@ -21,6 +21,7 @@ struct Step {
     Previous,
     Jump,
     Leave,
+    AsOtherKey,  // whatever the tables say for kOtherKey
   };
 
   Kind kind;
@@ -33,6 +34,7 @@ struct Step {
 
 constexpr Step kResume{Step::Resume}, kRestart{Step::Restart}, kAccept{Step::Accept};
 constexpr Step kNext{Step::Next}, kPrevious{Step::Previous}, kLeave{Step::Leave};
+constexpr Step kAsOtherKey{Step::AsOtherKey};
 constexpr Step JumpTo(int field) { return {Step::Jump, field}; }
 
 // In a typed field, an entry that is not valid is refused in place of the step.

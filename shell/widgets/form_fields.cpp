@@ -10,6 +10,8 @@ namespace {
 
 int EditEntry(Form& form, const Field& field, const TextRules& rules) {
   const auto [row, column] = field.place;
+  // A value may be shown wider than it is edited.
+  field.Paint(Blanks(rules.style(form.entry).size()), form.valueColour);
   const SavedRegion underBrackets({row, column - 1, row, column + rules.width + 1});
   const int key =
       EditField(form.entry, {row, column, rules.width, form.focusColour, rules.filter, rules.casing,
@@ -54,6 +56,7 @@ std::string ChoiceText(int64_t choice, const ChoiceRules& rules) {
 }
 
 std::optional<int64_t> ChoiceByKey(int key, int64_t choice, const ChoiceRules& rules) {
+  if (rules.keepsUnknown && !IsListed(choice, rules)) return std::nullopt;
   if (key == kSpace) return IsListed(choice + 1, rules) ? choice + 1 : 0;
   const size_t letter = key > 0 ? rules.letters.find(UpperCase(key)) : rules.letters.npos;
   if (letter == rules.letters.npos) return std::nullopt;
@@ -63,17 +66,19 @@ std::optional<int64_t> ChoiceByKey(int key, int64_t choice, const ChoiceRules& r
 Step EditChoice(Form& form, const Field& field, const NumberBinding& value,
                 const ChoiceRules& rules) {
   int64_t choice = value.get();
+  std::string shown = ChoiceText(choice, rules);
   for (Attribute colour = form.focusColour;;) {
-    field.Paint(ChoiceText(choice, rules), colour);
+    field.Paint(shown, colour);
     const int key = WaitKey();
     if (const auto picked = ChoiceByKey(key, choice, rules)) {
       choice = *picked;
+      shown = (rules.steppedTexts.empty() ? rules.texts : rules.steppedTexts)[choice];
       if (rules.storesAtOnce) value.Store(choice, form);
       if (rules.losesFocusColour) colour = form.valueColour;
       continue;
     }
     // Before the command, which may paint another page or another record.
-    field.Paint(ChoiceText(rules.dropsShownChoice ? value.get() : choice, rules), form.valueColour);
+    field.Paint(rules.dropsShownChoice ? field.text() : shown, form.valueColour);
     const Step step = form.Obey(key, field, form.singleKeys);
     if (step.kind == Step::Accept) {
       value.Store(choice, form);

@@ -75,12 +75,14 @@ struct NumberRules {
 Field Number(Place place, Help help, NumberBinding value, NumberRules rules);
 
 struct ChoiceRules {
-  std::vector<std::string> texts;  // of the values from 0 on, all of one length
-  std::string unknown;             // of any other value; blanks without it
-  std::string_view letters;        // capitals that pick the values directly
-  bool storesAtOnce = false;       // rather than on Accept
-  bool dropsShownChoice = false;   // left without Accept, it shows the stored value again
-  bool losesFocusColour = false;   // at the first key
+  std::vector<std::string> texts;         // of the values from 0 on, all of one length
+  std::vector<std::string> steppedTexts;  // once a key has changed the choice, if they differ
+  std::string unknown;                    // of any other value; blanks without it
+  std::string_view letters;               // capitals that pick the values directly
+  bool keepsUnknown = false;              // Space does not lead away from such a value
+  bool storesAtOnce = false;              // rather than on Accept
+  bool dropsShownChoice = false;          // left without Accept, it shows the stored value again
+  bool losesFocusColour = false;          // at the first key
 };
 
 // Space steps to the next value.
