@@ -1,5 +1,7 @@
 #include "shell/menu/menu_table.h"
 
+#include "areaedit/file_area_editor.h"
+#include "areaedit/message_area_editor.h"
 #include "lib/suite/shared_files.h"
 #include "lib/ui/keyboard.h"
 #include "shell/clean_areas/clean_area_editor.h"
@@ -45,6 +47,11 @@ void Open(ShellState& state) {
   screen(state.hostDir, state.productDir);
 }
 
+void EditMessageAreas(ShellState& state) {
+  areaedit::MessageAreaEditor(state.hostDir, state.productDir,
+                              state.hostConstants.messageAreaSlots);
+}
+
 constexpr MenuItem kSeparator;
 
 constexpr MenuItem kEditItems[] = {
@@ -54,8 +61,8 @@ constexpr MenuItem kEditItems[] = {
     {"News articles", 518, Edit<ControlFile::News>},
     {"User upgrades", 519, Edit<ControlFile::Lockouts>},
     kSeparator,
-    {"File areas", 520, ShowUnavailable},
-    {"Message areas", 521, ShowUnavailable},
+    {"File areas", 520, Open<areaedit::FileAreaEditor>},
+    {"Message areas", 521, EditMessageAreas},
     kSeparator,
     {"Exit", 522, [](ShellState&) { LeaveMenu(); }},
 };

@@ -1,0 +1,136 @@
+#include "areaedit/file_area_editor.h"
+
+#include "areaedit/edited_record.h"
+#include "areaedit/file_area_form.h"
+#include "areaedit/global_change.h"
+#include "areaedit/global_menu.h"
+#include "areaedit/move_area.h"
+#include "areaedit/prompt.h"
+#include "lib/text/strings.h"
+#include "lib/ui/console.h"
+
+namespace areaedit {
+namespace {
+
+constexpr EditorRules kRules{
+    .title = "Orvanta File Area Editor, v1.00ßA",
+    .background = LightGrey,
+    .labels = {108, 122, 3, 3},
+    .noteLabels = {123, 126, 18, 3},
+    .help = {136, 155, 3, 3},
+    .statusRead = {1685},
+    .pickTitle = " [Pick the file area] ",
+    .pickTitleColumn = 41,
+    .pickEntry = &ConfigRecord::frameColour,
+    .pickBar = &ConfigRecord::labelColour,
+    .asksBeforeFind = true,
+};
+
+std::string ReadFileBasePath(std::string_view hostDir) {
+  constexpr CallSite kRead{35};
+  const auto name = HostConfigName(hostDir);
+  if (!name) PrintErr(DosError::FileNotFound, kRead, hostDir, kHostConfigLabel);
+  File file = OpenOrFail(hostDir, *name, Access::Read, CallSite{78});
+  file.label.name = kHostConfigLabel;
+  return ReadOrFail<HostConfigRecord>(file, 1, kRead).fileBasePath.Text();
+}
+
+void RefuseTarget() {
+  const shell::Popup popup({9, 11, 11, 69}, BoxStyle::Single, kAlertColours);
+  PrintAt(" Area is already allocated. Please select an unused area ", 10, 12, Colours(White, Red));
+  PlayTune(Tune::Refusal);
+  WaitKey();
+}
+
+class FileAreas : public AreaBrowser {
+ public:
+  FileAreas(std::string_view hostDir, std::string_view productDir)
+      : AreaBrowser(kRules, hostDir, productDir),
+        fileBasePath_(ReadFileBasePath(hostDir)),
+        counts_(OpenFileCounts(fileBasePath_, Access::Read, CallSite{46})),
+        log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {}
+
+ private:
+  void ShowArea() override {
+    ShowFileAreaFields(*this, edited_);
+    FileCount count;
+    Ignore(counts_.ReadAt(currentArea, count));
+    ShowValue(TrimLeft(FormatUsing(currentArea, "####")), 4, kRightColumn, 6);
+    ShowValue(Decimal(count), 19, kLeftColumn, 10);
+    ShowValue(kUnused, 20, kLeftColumn, kUnused.size());
+    ShowValue(IsCleanArea(config, currentArea) ? "Yes" : "No", 21, kLeftColumn, 3);
+  }
+
+  File OpenAndCount() override {
+    FileAreaFiles files = FileAreaFiles::ToRead(hostDir);
+    areaCount = files.AreaCount();
+    return std::move(files.areas);
+  }
+
+  Result<AreaNames> ReadNames(const File& areas, int64_t area) const override {
+    FileAreaRecord record;
+    if (const DosError error = areas.ReadAt(area, record); Failed(error)) return error;
+    return AreaNames{record.areaName.Text()};
+  }
+
+  void ReadArea() override {
+    const FileAreaFiles files = FileAreaFiles::ToRead(hostDir);
+    areaCount = files.AreaCount();
+    edited_ = stored_ = files.Read(currentArea);
+  }
+
+  void WriteArea() override {
+    FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
+    WriteEdits(files.areas, currentArea, stored_.area, edited_.area, kReadArea, kWriteArea,
+               {&FileAreaRecord::listFlags});
+    WriteEdits(files.paths, currentArea, stored_.path, edited_.path, kReadPath, kWritePath,
+               {&FilePathRecord::pathFlags});
+    stored_ = edited_;
+  }
+
+  void EditArea() override {
+    log_.WriteLogLine("■ Editing area " + Decimal(currentArea));
+    EditFileArea(*this, edited_);
+  }
+
+  void RunCommand(int key) override {
+    if (key == Alt('M')) MoveArea();
+    if (key == kAltF10) GlobalChange();
+  }
+
+  void MoveArea() {
+    const int64_t source = currentArea;
+    while (PickArea() && currentArea != source) {
+      const AreaMove move{hostDir, productDir, fileBasePath_, source, currentArea};
+      if (!stored_.area.areaName.IsEmpty() || TargetHoldsFiles(move)) {
+        RefuseTarget();
+        continue;
+      }
+      shell::ShowStatus("Moving file area. DO NOT INTERRUPT");
+      ShowScreen();
+      MoveFileArea(move, log_);
+      SetCleanArea(config, move.target, IsCleanArea(config, source));
+      DrawEditorScreen();
+      return GoTo(move.target);
+    }
+  }
+
+  void GlobalChange() {
+    RunGlobalMenu(*this, "w files:", [this](int entry, const std::string& groups) {
+      if (ChangeFileAreas(hostDir, entry, groups)) ReadArea();
+    });
+  }
+
+  const std::string fileBasePath_;
+  const File counts_;
+  const Log log_;
+  FileArea stored_, edited_;  // as last read or saved, and as it is on the screen
+};
+
+}  // namespace
+
+void FileAreaEditor(std::string_view hostDir, std::string_view productDir) {
+  FileAreas(hostDir, productDir).Browse();
+}
+
+}  // namespace areaedit

@@ -1,0 +1,14 @@
+// The 24 fields of a file area, at their places on the browse screen.
+#pragma once
+
+#include "areaedit/browser.h"
+#include "areaedit/file_area_files.h"
+
+namespace areaedit {
+
+void ShowFileAreaFields(AreaBrowser& editor, FileArea& definition);
+
+// Until Esc.
+void EditFileArea(AreaBrowser& editor, FileArea& definition);
+
+}  // namespace areaedit

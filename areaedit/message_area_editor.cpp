@@ -1,0 +1,95 @@
+#include "areaedit/message_area_editor.h"
+
+#include "areaedit/edited_record.h"
+#include "areaedit/global_menu.h"
+#include "areaedit/message_area_form.h"
+#include "lib/text/strings.h"
+#include "platform/keys.h"
+
+namespace areaedit {
+namespace {
+
+constexpr EditorRules kRules{
+    .title = "Orvanta Message Area Editor, v1.00ßA",
+    .background = Colours(LightGrey, Blue),
+    .labels = {156, 173, 4, 3},
+    .noteLabels = {174, 174, 22, 3},
+    .help = {206, 225, 3, 3},
+    .statusRead = {1879},
+    .pickTitle = " [Pick the message area] ",
+    .pickTitleColumn = 46,
+    .pickEntry = &ConfigRecord::textColour,
+    .pickBar = &ConfigRecord::frameColour,
+    .escSaves = true,
+    .escKeepsFindText = true,
+    .escInListDropsEdits = true,
+};
+
+constexpr std::string_view kMessageAreas = "MESSAGES.EZY";
+constexpr CallSite kAreaAccess{16};
+
+class MessageAreas : public AreaBrowser {
+ public:
+  MessageAreas(std::string_view hostDir, std::string_view productDir, uint16_t slotCount)
+      : AreaBrowser(kRules, hostDir, productDir),
+        slotCount_(slotCount),
+        addresses_(ReadHostAddresses(hostDir)) {}
+
+ private:
+  void ShowArea() override {
+    ShowMessageAreaFields(*this, addresses_, edited_);
+    ShowValue(TrimLeft(FormatUsing(currentArea, "####")), 4, kRightColumn, 7);
+    ShowValue(FormatNetAddress(addresses_.echoLinks, edited_.uplinkIndex).value_or("No Uplink"), 17,
+              kRightColumn, 13);
+    ShowValue(Decimal(slotCount_), 22, kLeftColumn, 5);
+
+    // The labels of the two lists are dimmed for an area that has none.
+    constexpr int kLabelWidth = 15;
+    const Attribute colour = HasAddresses(edited_) ? config.frameColour : config.textColour;
+    PrintAt(Fit(statusLines.Line(170, CallSite{1788}), kLabelWidth), kSeenByRow, 3, colour);
+    PrintAt(Fit(statusLines.Line(171, CallSite{1793}), kLabelWidth), kExportRow, 3, colour);
+  }
+
+  File OpenAndCount() override {
+    File areas = OpenOrFail(hostDir, kMessageAreas, Access::Read, kAreaAccess);
+    areaCount = RecordCount<MessageAreaRecord>(areas);
+    return areas;
+  }
+
+  Result<AreaNames> ReadNames(const File& areas, int64_t area) const override {
+    MessageAreaRecord record;
+    if (const DosError error = areas.ReadAt(area, record); Failed(error)) return error;
+    return AreaNames{record.areaName.Text(), record.upperText.Text()};
+  }
+
+  void ReadArea() override {
+    edited_ = stored_ = ReadOrFail<MessageAreaRecord>(OpenAndCount(), currentArea, kAreaAccess);
+  }
+
+  void WriteArea() override {
+    File areas =
+        OpenOrFail(hostDir, kMessageAreas, Access::ReadWrite, kAreaAccess, Sharing::DenyWrite);
+    WriteEdits(areas, currentArea, stored_, edited_, kAreaAccess, kAreaAccess,
+               {&MessageAreaRecord::areaFlags, &MessageAreaRecord::areaFlags2});
+    stored_ = edited_;
+  }
+
+  void EditArea() override { EditMessageArea(*this, addresses_, edited_); }
+
+  // No entry of the menu changes a message area.
+  void RunCommand(int key) override {
+    if (key == kAltF10) RunGlobalMenu(*this, "rt List:", [](int, const std::string&) {});
+  }
+
+  const uint16_t slotCount_;
+  const HostAddresses addresses_;
+  MessageAreaRecord stored_, edited_;  // as last read or saved, and as it is on the screen
+};
+
+}  // namespace
+
+void MessageAreaEditor(std::string_view hostDir, std::string_view productDir, uint16_t slotCount) {
+  MessageAreas(hostDir, productDir, slotCount).Browse();
+}
+
+}  // namespace areaedit

@@ -1,0 +1,229 @@
+#include "tests/areaedit/area_test.h"
+
+namespace {
+
+class FileAreaTest : public AreaTest {
+ protected:
+  FileAreaTest() {
+    Board board;
+    board.fileAreas.resize(40);
+    board.fileAreas[0] = {"Games and Toys", {{"A.ZIP"}, {"B.ZIP"}}};
+    board.fileAreas[1] = {.name = "Tools", .group = 'B'};
+    board.fileAreas[19] = {.name = "More games", .group = 'C'};
+    BuildBoard(board);
+  }
+
+  FileAreaRecord Area(int n = 1) { return ReadRecords<FileAreaRecord>(kAreas).at(n - 1); }
+  FilePathRecord Path(int n = 1) { return ReadRecords<FilePathRecord>(kPaths).at(n - 1); }
+
+  // Opens the form and goes to a field.
+  std::vector<int> Field(int number) {
+    std::vector<int> keys = Times(number, kDown);
+    keys[0] = kEnter;
+    return keys;
+  }
+
+  auto Asks() { return Shows(12, 30, " Save changes (Y/n):[Y]", 0x4E); }
+};
+
+TEST_F(FileAreaTest, ShowsEveryValueAndClearsItForTheNextArea) {
+  Change<FileAreaRecord>(kAreas, 1, [](auto& area) {
+    area.listFlags = 0xBF;
+    area.conversionMethod = 8;
+    area.uploadArea = 2;
+    area.viewSecurity = 40000;
+    area.viewFlags.fill(0xFF);
+    area.sysopFlags[1] = 1;
+  });
+  Change<FilePathRecord>(kPaths, 1, [](auto& path) {
+    path.fileListPath.Set(Repeat('L', 60));
+    path.areaPassword.Set("secret");
+    path.pathFlags = 0x0A;
+    path.minimumAge = 18;
+    path.cdromStack = 200;
+  });
+  Configure([](auto& config) { SetCleanArea(config, 40, false); });
+  Write(kBoardFileBase + "FLCOUNT.BBS", std::string("\2\0", 2));
+  const auto cells = [this](std::vector<std::string> left, std::vector<std::string> right) {
+    return std::function([=, this] {
+      for (int i = 0; i < std::ssize(left); ++i) {
+        Shows(4 + i, 19, Pad(left[i], i == 1 || i == 2 ? 60 : 30), kText)();
+        if (i != 1 && i != 2) Shows(4 + i, 66, Pad(i < std::ssize(right) ? right[i] : "", 12))();
+      }
+    });
+  };
+  EditFileAreas(
+      Shows(1, 1, "Orvanta File Area Editor, v1.00ßA", 0x0E), Shows(1, 74, "F1=Help"),
+      cells({"Games and Toys", "C:\\FILES\\1", Repeat('L', 60), "2 : Tools", "******", "RAR",
+             "Not enough security", "No", "200", "Yes & keep offline", "Yes", "A",
+             "Online & Ezymast", "No", "Yes", "2", "[Unused]", "Yes"},
+            {"1", "", "", "40000", "All ON", "1000", "", "0", "All OFF", "18", "No", "?????"}),
+      kUp,
+      cells({"[Unused]", "", "", "0 :", "", "None", "Not found", "No", "0", "No", "No", "*", "No",
+             "No", "No", "0", "[Unused]", "No"},
+            {"40", "", "", "0", "All OFF", "0", "All OFF", "0", "All OFF", "0", "No", "None"}));
+}
+
+TEST_F(FileAreaTest, StepsJumpsFindsAndPicks) {
+  EditFileAreas(kEnd, OnArea(40), kDown, OnArea(1), kPgDn, OnArea(2), kF3, Goto(0), Goto(41),
+                kAltF1, "7", kEsc, OnArea(2), Goto(20), OnArea(20), kHome, kF1,
+                Shows(24, 1, "Press a key to return to editor"), kEsc, OnArea(1), kEsc);
+  EditFileAreas(kAltF2, "game\r", OnArea(1), kF3, OnArea(20), Bells(0), kF3, OnArea(20),
+                Shows(24, 1, "No match found for GAME "), Bells(1), kHome, kAltF2, "tool", kEsc,
+                kF3, OnArea(20));
+  EditFileAreas(Goto(20), Alt('P'), Shows(3, 41, " [Pick the file area] ", kInput),
+                Shows(4, 40, "   15 [Unused]", kFrame), Shows(9, 40, "   20 More games", kLabel),
+                kEsc, OnArea(20), Alt('P'), kPgDn, kPgDn, kDown, kEnter, OnArea(2));
+}
+
+TEST_F(FileAreaTest, DamagedFilesGetTheirReports) {
+  const Snapshot before = TakeSnapshot();
+  const struct {
+    std::string path;
+    bool emptied;
+    const char *site, *name;
+  } cases[] = {{kAreas, true, "0114", "FILES.EZY"},
+               {kPaths, false, "0108", "FILEPATH.EZY"},
+               {kBoardFileBase + "FLCOUNT.BBS", false, "0046", "FLCount.BBS"},
+               {"C:\\EZY\\CONFIG.EZY", false, "0035", "CONFIG.<node>"}};
+  for (const auto& damage : cases) {
+    RestoreSnapshot(before);
+    damage.emptied ? Write(damage.path, "") : Ignore(DeleteFile(damage.path));
+    EXPECT_EQ(EditFileAreas(), damage.emptied ? 62 : 53);
+    EXPECT_THAT(terminal.output, testing::AllOf(HasSubstr(damage.site), HasSubstr(damage.name)));
+  }
+}
+
+TEST_F(FileAreaTest, EachFieldChangesItsOwnBytesAndNoOthers) {
+  FillWithNoise(kAreas);
+  FillWithNoise(kPaths);
+  Change<FileAreaRecord>(kAreas, 2, [](auto& area) { area.listFlags = area.conversionMethod = 0; });
+  Change<FilePathRecord>(kPaths, 2, [](auto& path) { path.pathFlags = 0xF0; });
+  MakeDirectories("C:\\NEW");
+  std::string areas = Read(kAreas), paths = Read(kPaths);
+  const auto allOn = std::vector{kIns, Alt('S'), kEnter, kEnter};
+  EditFileAreas(kDown, kEnter, kClear, "New name\r", kClear, "c:\\new\\\r", Alt('R'), kClear,
+                "300\r", kClear, "pAss", Shows(8, 18, "[****    ]"), kEnter, "  \r", " \r", " \r",
+                kClear, "255\r", " \r", " \r", kClear, "z\r", "  \r", " \r", " \r", kClear,
+                "40000\r", allOn, kClear, "65000\r", allOn, kClear, "1\r", allOn, kClear, "21\r",
+                " \r", "  \r", Shows(4, 18, "[New name"), kEsc, Asks(), kEnter, Bells(0));
+
+  const auto put = [](std::string& file, int at, std::string bytes) {
+    file.replace(at, bytes.size(), bytes);
+  };
+  const std::string on = "\xFF\xFF\xFF\xFF";
+  put(areas, 128, "\x08" + Pad("New name", 30) + "\x75");
+  put(areas, 128 + 33, "\x02Z");
+  put(areas, 128 + 39, "\x2C\x01");
+  put(areas, 128 + 43, "\x40\x9C" + on);
+  put(areas, 128 + 63, "\xE8\xFD" + on);
+  put(paths, 256, "\x06" + Pad("C:\\NEW", 60) + "\x10" + Pad("C:\\NEW\\FILES.BBS", 60));
+  put(paths, 256 + 123, std::string{1, 0} + on);
+  put(paths, 256 + 135, "\x04pAss    \x15\xFF\xFF");
+  EXPECT_EQ(Read(kAreas), areas);
+  EXPECT_EQ(Read(kPaths), paths);
+  EXPECT_THAT(Read("ORVANTA.LOG"), testing::EndsWith("■ Editing area 2\r\n"));
+}
+
+TEST_F(FileAreaTest, AcceptingEveryFieldAsItIsChangesNothing) {
+  Change<FileAreaRecord>(kAreas, 1, [](auto& area) {
+    area.areaName.Set(" Mixed Case ");
+    area.listFlags = 0xFF;
+    area.conversionMethod = 200;
+    area.uploadArea = 12345;
+  });
+  const std::string longPath = "C:\\" + Repeat('d', 57);
+  MakeDirectories(longPath);
+  Change<FilePathRecord>(kPaths, 1, [&](auto& path) { path.downloadPath.Set(longPath); });
+  const Snapshot before = SnapshotWithoutLog();
+  EditFileAreas(Times(25, kEnter), Shows(4, 18, "["), Shows(9, 19, "    "), Shows(15, 66, "?????"),
+                kEsc, kDown, OnArea(2), kUp, kEnter, kCtrlF10);
+  EXPECT_TRUE(SnapshotWithoutLog() == before);
+}
+
+TEST_F(FileAreaTest, RefusesBadEntries) {
+  const std::pair<int, const char*> cases[] = {
+      {9, "256"}, {12, "1"}, {16, "65001"}, {22, "999"}, {2, "Q:\\X"}};
+  for (auto [field, entry] : cases) {
+    EditFileAreas(Field(field), kClear, entry, kEnter, Bells(1), kEsc, kDown, OnArea(2));
+  }
+  EditFileAreas(Field(2), kClear, "c:\\made\r", Bells(1), "xy", kCtrlF10);
+  EXPECT_TRUE(std::filesystem::is_directory(Native("MADE")));
+  EditFileAreas(Field(2), kClear, "c:\\later\rn", kCtrlF10);
+  EXPECT_FALSE(std::filesystem::exists(Native("LATER")));
+  EXPECT_EQ(Path().downloadPath.Text(), "C:\\LATER");
+}
+
+TEST_F(FileAreaTest, OnlyWhatChangedTheRecordIsOfferedForSaving) {
+  EditFileAreas(kEnter, "Typed", kTab, Shows(4, 19, "Typed and Toys", kText), kShiftTab,
+                Shows(4, 18, "[Games"), Times(5, kDown), kSpace, kDown, Shows(9, 19, "None"), kEsc,
+                kDown, OnArea(2));
+  for (int field : {7, 10, 13, 24}) EditFileAreas(Field(field), kSpace, kDown, kEsc, Asks());
+  EditFileAreas(Field(8), kSpace, kEsc, Asks());
+
+  EditFileAreas(
+      kEnter, "gAMES\r", kEsc, "n\r", Shows(4, 19, "gAMES"), kAltF1, Asks(), kEsc, kAltF2, Asks(),
+      [&] { EXPECT_EQ(Area().areaName.Text(), "Games and Toys"); }, kEnter);
+  EXPECT_EQ(Area().areaName.Text(), "gAMES and Toys");
+
+  Configure([](auto& config) { SavesWithoutAsking.Set(config, true); });
+  EditFileAreas(Field(4), Alt('S'), kDown, kEnter, OnArea(1), kEnter, Shows(7, 19, "2 : Tools"),
+                Alt('P'), kDown, kEnter, OnArea(2), "x\r", kEsc);
+  EXPECT_EQ(Area().uploadArea, 2);
+  EXPECT_EQ(Path(2).areaPassword.Text(), "x");
+}
+
+TEST_F(FileAreaTest, ASaveKeepsWhatTheBoardWroteMeanwhile) {
+  const auto meanwhile = [this] {
+    Change<FileAreaRecord>(kAreas, 1,
+                           [](auto& area) { area.listFlags |= 0x01, area.reserved4[0] = 9; });
+    Change<FilePathRecord>(kPaths, 1, [](auto& path) { path.minimumAge = 16; });
+  };
+  EditFileAreas(Field(14), kSpace, meanwhile, kCtrlF10, kCtrlF10);
+  EXPECT_EQ(Area().listFlags, 0x49);
+  EXPECT_EQ(Area().reserved4[0], 9);
+  EXPECT_EQ(Path().minimumAge, 16);
+}
+
+TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
+  FillWithNoise(kPaths);
+  const std::string areas = Read(kAreas);
+  std::string paths = Read(kPaths);
+  const auto groups = std::vector<int>{kEnter, kClear, 'a', 'c', kEnter};
+  const auto expect = [&](int offset, auto change) {
+    return std::function([&, offset, change] {
+      for (int area : {1, 20}) change(&paths[(area - 1) * 256 + offset]);
+      EXPECT_EQ(Read(kPaths), paths);
+      EXPECT_EQ(terminal.Row(24), "2 Areas changed");
+    });
+  };
+  EditFileAreas(kAltF10, groups, Times(3, kDown), groups, Shows(10, 29, "│ Minimum Age:"), "256\r",
+                "-1\r", Bells(2), "18\r", expect(144, [](char* at) { *at = 18; }), kDown, kDown,
+                groups, "y\r", groups, "f\r", expect(145, [](char* at) { *at |= 4; }), kDown,
+                groups, "n\r", expect(145, [](char* at) { *at &= ~8; }), kEnd, groups, "opEn",
+                Shows(10, 41, "**** "), kEnter,
+                expect(135, [](char* at) { std::memcpy(at, "\4opEn    ", 9); }), kUp, groups,
+                kEnter, expect(135, [](char* at) { std::memcpy(at, "\0        ", 9); }), kDown,
+                kEnter, kEsc, "x\r", Shows(24, 1, "0 Areas changed"), groups, "x", kEsc);
+  EXPECT_EQ(Read(kPaths), paths);
+  EXPECT_EQ(Read(kAreas), areas);
+}
+
+TEST_F(FileAreaTest, AFailedSaveOrGlobalChangeIsReportedAndLeavesWholeRecords) {
+  const std::string areas = Read(kAreas), paths = Read(kPaths);
+  const auto run = [this] {
+    return EditFileAreas(kEnter, "N\r", kCtrlF10, kEsc, kAltF10, Times(3, kDown), kEnter, kEnter,
+                         "18\r");
+  };
+  ForEachFault(run, [&](const Outcome& outcome) {
+    EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
+    EXPECT_EQ(Read(kAreas).replace(1, 1, "G"), areas);
+    std::string now = Read(kPaths);
+    for (int area : {1, 2, 20}) now[(area - 1) * 256 + 144] = 0;
+    EXPECT_EQ(now, paths);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(Path(20).minimumAge, 18);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "tests/areaedit/area_test.h"
+
+namespace {
+
+const std::string kCounts = kBoardFileBase + "FLCOUNT.BBS";
+std::string Header(int area) { return FileAreaHeaderName(kBoardFileBase, area); }
+std::string Store(int area) { return FileTextStoreName(kBoardFileBase, area); }
+std::string HeaderText(int area) { return AreaHeaderFileName(kBoardFileBase, area); }
+
+// Area 99 of 150 is random but for what a move looks at, and is kept out of the clean-up.
+class MoveTest : public AreaTest {
+ protected:
+  MoveTest() {
+    Board board;
+    board.fileAreas.resize(150);
+    board.fileAreas[0] = {"First", {{"ONE.ZIP"}}};
+    board.fileAreas[98] = {"Games", {{"A.ZIP"}, {"B.ZIP"}, {"C.ZIP"}}};
+    BuildBoard(board);
+    for (auto& path : {kAreas, kPaths, Header(99), Store(99)}) FillWithNoise(path);
+    for (int n : {2, 150}) Change<FileAreaRecord>(kAreas, n, [](auto& a) { a.areaName.Set(""); });
+    Change<FileAreaRecord>(kAreas, 99, [](auto& area) {
+      area.areaName.Set("Games");
+      area.uploadArea = 99;
+      area.areaLink = 7;
+    });
+    Change<FilePathRecord>(kPaths, 99, [](auto& path) { path.areaLink = 99; });
+    Write(HeaderText(99), "Welcome");
+    Configure([](auto& config) { SetCleanArea(config, 99, false); });
+    areas = Read(kAreas), paths = Read(kPaths), headers = Read(Header(99)), store = Read(Store(99));
+  }
+
+  // The list opens with the bar on its sixth line; End keeps that line, on area 141.
+  std::vector<int> MoveTo150() {
+    std::vector<int> keys = Goto(99);
+    keys.insert(keys.end(), {Alt('M'), kEnd});
+    keys.insert(keys.end(), 9, kDown);
+    keys.push_back(kEnter);
+    return keys;
+  }
+
+  std::string AreaAt(int n) const {
+    return areas.substr(98 * 128, 128).replace(39, 2, {char(n), 0});
+  }
+  std::string PathAt(int n) const {
+    return paths.substr(98 * 256, 256).replace(133, 2, {char(n), 0});
+  }
+  std::string HeadersAt(int n) const {
+    std::string bytes = headers;
+    for (size_t at = 20; n != 99 && at < bytes.size(); at += 128)
+      bytes.replace(at, 2, {char(n), 0});
+    return bytes;
+  }
+
+  bool IsNamed(int n) { return !ReadRecords<FileAreaRecord>(kAreas)[n - 1].areaName.IsEmpty(); }
+
+  void ExpectWhole(int n) {
+    SCOPED_TRACE("area " + Decimal(n));
+    EXPECT_EQ(Read(kAreas).substr((n - 1) * 128, 128), AreaAt(n));
+    EXPECT_EQ(Read(kPaths).substr((n - 1) * 256, 256), PathAt(n));
+    EXPECT_EQ(ReadRecords<FileCount>(kCounts).at(n - 1), 3);
+    EXPECT_EQ(Read(Header(n)), HeadersAt(n));
+    EXPECT_EQ(Read(Store(n)), store);
+    EXPECT_EQ(Read(HeaderText(n)), "Welcome");
+    EXPECT_FALSE(IsCleanArea(ReadConfig(kBoardProductDir), n));
+  }
+
+  std::string areas, paths, headers, store;
+};
+
+TEST_F(MoveTest, TakesEverythingAlongAndTouchesNothingElse) {
+  Snapshot expected = SnapshotWithoutLog();
+  EXPECT_EQ(EditFileAreas(MoveTo150(), OnArea(150), Shows(7, 19, "150 : Games "),
+                          Shows(19, 19, "3 "), Shows(21, 19, "No ")),
+            0);
+
+  const std::string blankPath = '\0' + Blanks(60);
+  expected["c/EZY/FILES.EZY"]
+      .replace(149 * 128, 128, AreaAt(150))
+      .replace(98 * 128, 31, '\0' + Blanks(30))[98 * 128 + 34] = '*';
+  expected["c/EZY/FILEPATH.EZY"]
+      .replace(149 * 256, 256, PathAt(150))
+      .replace(98 * 256, 122, blankPath + blankPath);
+  std::swap(expected["c/EZY/FILEBASE/FLCOUNT.BBS"][98 * 2],
+            expected["c/EZY/FILEBASE/FLCOUNT.BBS"][149 * 2]);
+  expected["c/ORVANTA/ORVANTA.CFG"][1364 + 18] = '\xFB';
+  for (std::string name : {"FLH00099.BBS", "FLT00099.BBS", "FL00099.ASC"}) {
+    expected.erase("c/EZY/FILEBASE/AREA1/" + name);
+  }
+  expected.insert({{"c/EZY/FILEBASE/AREA2/", ""},
+                   {"c/EZY/FILEBASE/AREA2/FLH00150.BBS", HeadersAt(150)},
+                   {"c/EZY/FILEBASE/AREA2/FLT00150.BBS", store},
+                   {"c/EZY/FILEBASE/AREA2/FL00150.ASC", "Welcome"}});
+  EXPECT_TRUE(SnapshotWithoutLog() == expected);
+  EXPECT_THAT(
+      ReadLines("ORVANTA.LOG"),
+      ElementsAre(" ", "-------- Thu 05 Mar 2026, Orvanta v1.00ß",
+                  "* 09:05  ■ Moving area 99 to 150", "* 09:05  ■ Area 150 updated successfully",
+                  "* 09:05  ■ Area 99 erased successfully",
+                  "* 09:05  ■ Changed files in area 150successfully",
+                  "* 09:05  ■ Successfully moved area 99 to 150"));
+}
+
+TEST_F(MoveTest, RefusesATargetInUseAndDoesNothingOntoItself) {
+  Write(Header(150), Read(Header(1)));
+  const Snapshot before = SnapshotWithoutLog();
+  const auto refused =
+      Shows(10, 12, " Area is already allocated. Please select an unused area ", 0x4F);
+  EditFileAreas(MoveTo150(), refused, Bells(1), kSpace, kHome, kEnter, refused, Bells(1), kSpace,
+                kEsc, OnArea(1));
+  EditFileAreas(Goto(99), Alt('M'), kEnter, Bells(0), OnArea(99));
+  EXPECT_TRUE(SnapshotWithoutLog() == before);
+}
+
+TEST_F(MoveTest, LeftoversDoNotJoinAnAreaThatLacksFiles) {
+  Write(Header(150), "");
+  Write(Store(150), "stale");
+  Write(HeaderText(150), "stale");
+  Change<FileCount>(kCounts, 150, [](auto& count) { count = 9; });
+  Change<FileCount>(kCounts, 99, [](auto& count) { count = 0; });
+  for (auto& path : {Header(99), Store(99), HeaderText(99)}) Ignore(DeleteFile(path));
+  EXPECT_EQ(EditFileAreas(MoveTo150(), Shows(4, 19, "Games"), Shows(19, 19, "0 ")), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(Native("EZY/FILEBASE/AREA2")));
+}
+
+TEST_F(MoveTest, NoFailureOrKillLosesTheAreaOrBarsTheNextMove) {
+  Write(kCounts, Read(kCounts).substr(0, 200));
+  const Snapshot before = SnapshotWithoutLog();
+  ForEachFault([&] { return EditFileAreas(MoveTo150()); },
+               [&](const Outcome& outcome) {
+                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
+                 EXPECT_TRUE(IsNamed(99) || IsNamed(150));
+                 for (int n : {99, 150}) {
+                   if (IsNamed(n)) ExpectWhole(n);
+                 }
+                 if (!outcome.killed && IsNamed(99)) {
+                   EXPECT_TRUE(SnapshotWithoutLog() == before);
+                 }
+                 if (IsNamed(150)) return;
+                 EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
+                 ExpectWhole(150);
+               });
+}
+
+TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {
+  Write(Store(150), "stale");
+  const Snapshot before = SnapshotWithoutLog();
+  FailOn(FileOperation::Write, "FILES.EZY", DosError::DiskFull);
+  EXPECT_EQ(EditFileAreas(MoveTo150()), 61);
+  EXPECT_THAT(terminal.output, HasSubstr("0132"));
+  EXPECT_TRUE(SnapshotWithoutLog() == before);
+}
+
+}  // namespace
