@@ -5,6 +5,7 @@
 #include "lib/suite/shared_files.h"
 #include "lib/ui/keyboard.h"
 #include "shell/clean_areas/clean_area_editor.h"
+#include "shell/config/config_editor.h"
 #include "shell/file_viewer/file_viewer.h"
 #include "shell/history/viewers.h"
 #include "shell/menu/launch.h"
@@ -36,6 +37,11 @@ void View(ShellState& state) {
   }
 }
 
+void EditConfiguration(ShellState& state) {
+  ConfigEditor(state.productDir);
+  state.shellConfig.bbsName = ReadConfig(state.productDir).bbsName;
+}
+
 template <ControlFile kind>
 void Edit(ShellState& state) {
   ListFileEditor(kind, state.productDir, SavesWithoutAsking(state.shellConfig));
@@ -55,7 +61,7 @@ void EditMessageAreas(ShellState& state) {
 constexpr MenuItem kSeparator;
 
 constexpr MenuItem kEditItems[] = {
-    {"Configuration", 515, ShowUnavailable},
+    {"Configuration", 515, EditConfiguration},
     {"File cleanup", 516, Open<CleanAreaEditor>},
     {"List file", 517, Edit<ControlFile::NotifyList>},
     {"News articles", 518, Edit<ControlFile::News>},

@@ -126,9 +126,9 @@ Field Number(Place place, Help help, NumberBinding value, NumberRules rules) {
                    },
                .refusal = rules.refusal,
                .prepare =
-                   [](std::string& entry) {
+                   [=](std::string& entry) {
                      entry = Decimal(WholeValue(entry));  // "007" is no change from "7"
-                     return true;
+                     return !rules.approve || rules.approve(WholeValue(entry));
                    },
                .style = rules.style});
 }

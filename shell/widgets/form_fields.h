@@ -70,6 +70,9 @@ struct NumberRules {
   int64_t min = 0, max = INT64_MAX;
   int refusal = 0;
   TextStyle style;
+
+  // A further test, just before storing. It says itself why not.
+  std::function<bool(int64_t)> approve;
 };
 
 Field Number(Place place, Help help, NumberBinding value, NumberRules rules);
