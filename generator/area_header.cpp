@@ -1,0 +1,140 @@
+#include "generator/area_header.h"
+
+#include "generator/progress.h"
+#include "lib/text/strings.h"
+#include "lib/ui/console.h"
+
+namespace generator {
+namespace {
+
+constexpr int kTemplateLines = 8;
+constexpr int kLastColumn = 78;
+
+using HeaderColour = Le<int16_t> ConfigRecord::*;
+constexpr HeaderColour A = &ConfigRecord::headerColourA, B = &ConfigRecord::headerColourB,
+                       C = &ConfigRecord::headerColourC, D = &ConfigRecord::headerColourD;
+
+struct ColourChange {
+  HeaderColour colour;
+  int column;
+};
+
+// A template line that takes values. It keeps its columns until the colour codes go in.
+struct ValueLine {
+  std::string text;
+  std::vector<ColourChange> changes;
+
+  // The line's last character closes the frame, wherever the template has it.
+  ValueLine(const std::string& pattern, std::initializer_list<ColourChange> colours)
+      : text(Fit(pattern, kLastColumn - 1)), changes(colours) {
+    if (!pattern.empty()) text += pattern.back();
+    changes.push_back({A, kLastColumn});
+  }
+
+  void Put(int column, std::string_view value) { PutAt(text, column, value); }
+
+  // With the colour changes inside the range.
+  void Blank(int first, int last) {
+    Put(first, Blanks(last - first + 1));
+    std::erase_if(changes, [=](ColourChange c) { return c.column > first && c.column <= last; });
+  }
+
+  std::string Coloured(const ConfigRecord& config) const {
+    std::string line;
+    int done = 1;
+    for (const ColourChange& change : changes) {
+      line += Columns(text, done, change.column - done);
+      line += ColourCode(config.*change.colour);
+      done = change.column;
+    }
+    return line.append(Columns(text, done));
+  }
+};
+
+ValueLine BoardLine(const std::string& pattern, const ConfigRecord& config, DateTime now) {
+  ValueLine line(pattern, {{A, 1}, {B, 3}, {D, 11}, {B, 68}});
+  line.Put(3, TimeText(now.time));
+  line.Put(20, config.bbsName.Whole());
+  line.Put(68, LongDateText(now.date, DateOrderOf(config)));
+  return line;
+}
+
+ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const Area& area) {
+  ValueLine line(pattern, {{A, 1}, {B, 5}, {D, 16}, {B, 46}, {D, 60}, {C, 65}});
+  line.Put(16, Pad(area.Name(), 30));
+  line.Put(60, FormatUsing(area.record.viewSecurity, "#####"));
+  if (!HeadersShowSecurity(config)) line.Blank(46, 64);
+  if (!IsFreeArea(area.path)) line.Blank(73, 76);
+  return line;
+}
+
+ValueLine FiguresLine(const std::string& pattern, const ConfigRecord& config, const Tally& area) {
+  ValueLine line(pattern, {{A, 1}, {B, 3}, {D, 16}, {B, 22}, {D, 41}, {B, 47}, {D, 60}, {B, 68}});
+  line.Put(16, FormatUsing(area.files, "##,###"));
+  line.Put(41, FormatUsing(area.downloads, "##,###"));
+  line.Put(60, FormatUsing(area.kb, "########"));
+  if (!HeadersShowDownloads(config)) line.Blank(24, 48);
+  return line;
+}
+
+ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const AreaTotals& area) {
+  ValueLine line(pattern, {{A, 1}, {B, 4}, {D, 25}, {B, 38}, {D, 43}, {B, 49}, {D, 69}});
+  line.Put(25, area.mostName);
+  line.Put(43, FormatUsing(area.mostCount, "#,###"));
+  line.Put(69, Pad(area.mostDate, 8));
+  if (!WritesMostDownloaded(config)) {
+    line.Blank(3, 77);
+    line.changes = {{A, 1}};
+  }
+  return line;
+}
+
+std::string HeaderText(const Run& run, const Area& area, const AreaTotals& figures) {
+  const ConfigRecord& config = run.config;
+  const Lines& pattern = run.headerTemplate;
+  const std::string frameColour = ColourCode(config.*A);
+  Lines lines = {frameColour + pattern[0],
+                 BoardLine(pattern[1], config, Now()).Coloured(config),
+                 frameColour + pattern[2],
+                 NameLine(pattern[3], config, area).Coloured(config),
+                 FiguresLine(pattern[4], config, figures).Coloured(config),
+                 frameColour + pattern[5],
+                 MostLine(pattern[6], config, figures).Coloured(config),
+                 frameColour + pattern[7]};
+  if (area.number <= std::ssize(run.headerTextLines)) {
+    const std::string text = TrimRight(run.headerTextLines[area.number - 1]);
+    lines.push_back(Blanks(DivideRounded(79 - std::ssize(text), 2)) + text);
+  }
+  return ArrayToBuffer(lines);
+}
+
+void ReportFailure(Run& run, DosError error, const std::string& what) {
+  const std::string text = "! ERROR " + Decimal(DosErrorCode(error)) + ' ' + what;
+  run.debug.WriteDebugLine(text);
+  SetColour(LightRed);
+  Warn(run.log, text);
+}
+
+}  // namespace
+
+void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) {
+  if (IsCdromArea(area.path) && !WritesCdromHeaders(run.config)) return;
+  if (run.words.noHeaders) {
+    return run.debug.WriteDebugLine("! Header not generated for area ", area.Name(), ".");
+  }
+  const std::string path = AreaHeaderFileName(run.fileBasePath, area.number);
+  run.debug.WriteDebugLine("# Generating header for area ", area.Name(), ".");
+  run.debug.WriteDebugLine("# Header file is :'", path, "'");
+
+  auto file = CreateFile(path);
+  if (!file) return ReportFailure(run, file.Error(), "creating" + path + " - Header not created");
+  DosError error = file->WriteString(HeaderText(run, area, figures));
+  if (!Failed(error)) error = file->CloseFile();
+  // The lines go out in one piece, so a failure is that of each.
+  for (int line = 1; Failed(error) && line <= kTemplateLines; ++line) {
+    ReportFailure(run, error, "Writing Line " + Decimal(line) + " to " + path);
+  }
+  run.debug.WriteDebugLine("# Area ", area.Name(), " processing completed.");
+}
+
+}  // namespace generator

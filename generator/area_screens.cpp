@@ -1,0 +1,121 @@
+#include "generator/area_screens.h"
+
+#include "lib/text/strings.h"
+
+namespace generator {
+namespace {
+
+const Ansi kFrame = Bright(Blue), kValue = Bright(White), kTotal = Bright(Cyan);
+
+void WriteTitleBox(Bulletin& screen, std::string_view indent, std::string_view title,
+                   DateOrder order) {
+  const std::string rule = Repeat('═', 76);
+  const int64_t length = title.size(), start = DivideRounded(79 - length, 2);
+  screen << Bright(Yellow) << indent << '╔' << rule << '╗' << endLine;
+  screen << indent << "║ " << Bright(White) << LongDateText(Today(), order) << Blanks(start - 13)
+         << Bright(Green) << title << Blanks(63 - length - start) << Bright(Red) << kTitle << ' '
+         << Bright(Yellow) << '║' << endLine;
+  screen << Bright(Yellow) << indent << '╚' << rule << '╝' << endLine;
+}
+
+// Only the plain file takes the head of its table from the language file.
+void WritePlainHead(Bulletin& screen, const Run& run, int firstLine) {
+  for (int n = firstLine; n < firstLine + 3; ++n)
+    screen.plain << run.WholeLanguageLine(n) << endLine;
+}
+
+void WriteOverviewHead(Bulletin& screen, const Run& run) {
+  WriteTitleBox(screen, " ", "File Area OverView report", run.Order());
+  screen.ansi << kFrame
+              << " ┌───────┬────────────────────────────────┬─────────┬─────────┬───────────────┐"
+              << endLine << " │ ";
+  for (const char* label : {"Area# ", " Area name                      ", " # files ", " # DLds  ",
+                            " Area Size(Kb) "}) {
+    screen.ansi << kValue << label << kFrame << '│';
+  }
+  screen.ansi << endLine
+              << " ├───────┼────────────────────────────────┼─────────┼─────────┼───────────────┤"
+              << endLine;
+  WritePlainHead(screen, run, 560);
+}
+
+void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
+  screen << " │  " << kValue << FormatUsing(area.number, "###") << kFrame << "  │ ";
+  screen << kValue << Pad(area.Name(), 30) << kFrame << " │ ";
+  screen << kValue << FormatUsing(figures.files, "##,###") << kFrame << "  │  ";
+  screen << kValue << FormatUsing(figures.downloads, "##,###") << kFrame << " │";
+  screen << kValue << "  " << kValue << FormatUsing(figures.kb, "#,###,###.#") << kFrame << "  │";
+  screen << endLine;
+}
+
+void WriteOverviewFoot(Bulletin& screen, const Run& run, const Tally& totals) {
+  screen << kFrame << ' ' << run.LoadLanguageLine(447) << endLine;
+  screen << kTotal << Blanks(32) << "Totals:   " << kFrame << '│';
+  screen << kTotal << FormatUsing(totals.files, "###,###") << "  " << kFrame << '│';
+  screen << kTotal << ' ' << FormatUsing(totals.downloads, "###,###") << kFrame << " │ ";
+  screen << kTotal << "  " << FormatUsing(totals.kb, "########.#") << kFrame << "  │" << endLine;
+  screen << kFrame << ' ' << run.LoadLanguageLine(448) << endLine;
+}
+
+void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
+  WriteTitleBox(screen, "", "Most downloaded files report", run.Order());
+  screen.ansi << kFrame
+              << "┌─────────────┬─────────┬───────────┬────────────────────────────────────────┐"
+              << endLine << "│ ";
+  for (const char* label : {"FileName    ", " DLoads  ", " Size      "}) {
+    screen.ansi << kValue << label << kFrame << '│';
+  }
+  screen.ansi << kValue << Pad(" Area Name", 39) << kFrame << " │" << endLine
+              << "├─────────────┼─────────┼───────────┼────────────────────────────────────────┤"
+              << endLine;
+  WritePlainHead(screen, run, 556);
+}
+
+void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
+  screen << "│ " << kValue << figures.mostName << kFrame << "│  ";
+  screen << kValue << FormatUsing(figures.mostCount, "##,###") << kFrame << " │ ";
+  screen << kValue << FormatUsing(figures.mostSize, "#,###,###") << kFrame;
+  // The plain file has its third bar one column further left; its head in the language file agrees.
+  screen.ansi << " │" << kValue << ' ' << Pad(area.Name(), 39) << kFrame;
+  screen.plain << "│ " << Pad(area.Name(), 40);
+  screen << '│' << endLine;
+}
+
+}  // namespace
+
+AreaScreens::AreaScreens(Run& run) : run_(run) {
+  if (run.WantsScreen(WritesOverview)) {
+    run.log.WriteLogLine("■ Area overview screens being generated");
+    overview_.emplace(CreateBulletin(run.screensDir, "OrvOver"));
+    run.debug.WriteDebugLine("■ Area overview ANS/ASC files opened successfully");
+    WriteOverviewHead(*overview_, run);
+  }
+  if (run.WantsScreen(WritesMostDownloaded)) {
+    run.log.WriteLogLine("■ Most popular file per area screens will be generated");
+    mostDownloaded_.emplace(
+        Bulletin{TextWriter(CreateOrFail(run.screensDir, "MostPdl.Ans", CallSite{432})),
+                 TextWriter(CreateOrFail(run.screensDir, "MostPdl.Asc", CallSite{437}))});
+    run.DebugLanguageLine(454);
+    WriteMostDownloadedHead(*mostDownloaded_, run);
+  }
+}
+
+void AreaScreens::AddRows(const Area& area, const AreaTotals& figures) {
+  if (mostDownloaded_) WriteMostDownloadedRow(*mostDownloaded_, area, figures);
+  if (overview_) WriteOverviewRow(*overview_, area, figures);
+}
+
+void AreaScreens::Finish(const Tally& totals) {
+  if (mostDownloaded_) {
+    *mostDownloaded_ << kFrame << run_.LoadLanguageLine(449) << Dim(LightGrey) << endLine;
+    mostDownloaded_->Close();
+    run_.DebugLanguageLine(458);
+  }
+  if (overview_) {
+    WriteOverviewFoot(*overview_, run_, totals);
+    overview_->Close();
+    run_.DebugLanguageLine(459);
+  }
+}
+
+}  // namespace generator

@@ -1,0 +1,47 @@
+// ORVANTA.DBG, which records every step of a run when the sysop has switched it on.
+#pragma once
+
+#include <optional>
+
+#include "lib/dos/checked_files.h"
+#include "lib/suite/log.h"
+#include "lib/text/text_writer.h"
+
+namespace generator {
+
+constexpr std::string_view kDebugLogFile = "ORVANTA.DBG";
+
+// Until it is opened, it takes everything and writes nothing.
+class DebugLog {
+ public:
+  void Open(std::string_view productDir) {
+    file_.emplace(OrFail(OpenForAppending(JoinPath(productDir, kDebugLogFile)), {}, productDir,
+                         kDebugLogFile));
+    *file_ << LogRunHeading(Today(), " Orvanta program debug log v1.00ß");
+  }
+
+  bool IsOn() const { return file_.has_value(); }
+
+  // Texts and numbers, which are put together only when the log is on.
+  template <class... Pieces>
+  void WriteDebugLine(const Pieces&... pieces) {
+    if (file_) *file_ << LogLine(Now().time, (TextOf(pieces) + ...));
+  }
+
+  void Flush() {
+    if (file_) file_->Flush();
+  }
+
+  void Close() {
+    if (file_) file_->Close();
+    file_.reset();
+  }
+
+ private:
+  static std::string TextOf(std::string_view text) { return std::string(text); }
+  static std::string TextOf(int64_t number) { return Decimal(number); }
+
+  std::optional<TextWriter> file_;
+};
+
+}  // namespace generator

@@ -1,0 +1,125 @@
+#include "generator/file_lists.h"
+
+#include "generator/list_text.h"
+#include "lib/text/strings.h"
+#include "lib/ui/console.h"
+#include "platform/file_system.h"
+
+namespace generator {
+namespace {
+
+constexpr CallSite kCopyBanner{552}, kCreateList{567}, kOpenList{575};
+
+DosError CopyBanner(std::string_view bannerPath, File& list) {
+  const auto banner = OpenFile(bannerPath, Access::Read);
+  if (!banner) return banner.Error();
+  char block[4096];
+  for (int64_t offset = 0;; offset += sizeof block) {
+    const auto count = banner->ReadUpTo(offset, block);
+    const DosError error = count ? list.WriteString({block, *count}) : count.Error();
+    if (Failed(error) || *count < sizeof block) return error;
+  }
+}
+
+}  // namespace
+
+FileLists::FileLists(Run& run) : run_(run) {
+  const ConfigRecord& config = run.config;
+  if (!WritesLists(config) || run.words.noLists) {
+    run.log.WriteLogLine("■ File Lists not requested");
+    run.DebugLanguageLine(455);
+    return;
+  }
+  run.DebugLanguageLine(456);
+  run.DebugLanguageLine(457);
+  Prepare(Kind::AllFiles, "Full", config.allFilesName, config.allGroups);
+  Prepare(Kind::NewFiles, "New files", config.newFilesName, config.allGroups);
+  int group = 0;
+  for (const GroupListSetting& list : config.groupLists) {
+    ++group;
+    if (list.name.Text().empty()) continue;
+    Prepare(Kind::Group, "Group " + Decimal(group), list.name, list.letters);
+  }
+  PrintLine();
+}
+
+void FileLists::Prepare(Kind kind, const std::string& title, const PaddedText<12>& name,
+                        const PaddedText<26>& letters) {
+  const std::string path = JoinPath(run_.productDir, name.Text());
+  PrintIn(Yellow, "■ " + title + " file list name is ");
+  lists_.push_back({kind, title, letters.Text() + kGlobalGroup, TextWriter(CreateList(path))});
+  SetColour(LightCyan);
+  PrintLine(path);
+  lists_.back().text << CreationLine(Now(), run_.Order());
+}
+
+// The old list is emptied rather than unlinked, so that it keeps its spelling and its links.
+File FileLists::CreateList(const std::string& path) {
+  const bool existed = FileExists(path);
+  auto list = CreateFile(path);
+  run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
+
+  const std::string banner = run_.config.bannerFile.Text();
+  const DosError error = list && !banner.empty() ? CopyBanner(banner, *list) : list.Error();
+  if (Failed(error)) {
+    PrintLine();
+    const CallSite site = !banner.empty() ? kCopyBanner : existed ? kOpenList : kCreateList;
+    PrintErr(error, site, run_.productDir, path);
+  }
+  return std::move(*list);
+}
+
+void FileLists::BeginArea(const Area& area) {
+  const std::string block = AreaHeaderBlock(run_.config, area);
+  for (FileList& list : lists_) {
+    list.admitsArea = Contains(list.groupLetters, area.record.areaGroup);
+    list.inArea = {};
+    if (list.admitsArea) list.text << block;
+  }
+}
+
+void FileLists::WriteListEntry(std::string_view entry, const FileListHeaderRecord& file,
+                               bool isNew) {
+  const Tally one{1, KilobytesOf(file), file.downloads};
+  for (FileList& list : lists_) {
+    if (!list.admitsArea || (list.kind == Kind::NewFiles && !isNew)) continue;
+    list.text << entry;
+    list.inArea += one;
+  }
+}
+
+void FileLists::EndArea(const AreaTotals& figures) {
+  const std::string block = AreaFooterBlock(run_.areaFooterLines, figures, figures);
+  for (FileList& list : lists_) {
+    if (!list.admitsArea) continue;
+    list.inAll += list.inArea;
+    list.areasWithEntries += list.inArea.files > 0;
+    if (list.kind != Kind::NewFiles) {
+      list.text << block;
+    } else if (list.inArea.files > 0) {
+      list.text << AreaFooterBlock(run_.areaFooterLines, list.inArea, figures);
+    } else {
+      list.text << kNoNewFilesBlock;
+    }
+  }
+}
+
+void FileLists::ListFooterPass(const RunTotals& totals) {
+  if (!ArePrepared()) return;
+  SetColour(White);
+  Lines lines;
+  for (int n = 63; n <= 69; ++n) lines.push_back(run_.WholeLanguageLine(n));
+  const std::string today = ShortDateText(Today(), run_.Order(), '/');
+
+  for (FileList& list : lists_) {
+    const bool all = list.kind == Kind::AllFiles;
+    const int64_t areas = list.kind == Kind::NewFiles ? list.areasWithEntries : totals.areasInLists;
+    list.text << ListFooter(lines, today, all ? Tally(totals) : list.inAll, areas);
+    list.text.Close();
+    run_.log.WriteLogLine("■ " + (all ? "All files" : list.title) + " list = " +
+                              Decimal(all ? totals.listRecords : list.inAll.files) + " files",
+                          Echo::Yes);
+  }
+}
+
+}  // namespace generator

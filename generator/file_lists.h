@@ -1,0 +1,47 @@
+// The lists that callers download: all files, new files, and up to six for groups of areas.
+#pragma once
+
+#include <vector>
+
+#include "generator/area.h"
+#include "generator/run.h"
+
+namespace generator {
+
+class FileLists {
+ public:
+  // Creates the lists, unless they are switched off.
+  explicit FileLists(Run& run);
+
+  bool ArePrepared() const { return !lists_.empty(); }
+
+  // These three write to each list that admits the area.
+  void BeginArea(const Area& area);
+  void WriteListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew);
+  void EndArea(const AreaTotals& figures);
+
+  // Closes the lists too.
+  void ListFooterPass(const RunTotals& totals);
+
+ private:
+  enum class Kind { AllFiles, NewFiles, Group };
+
+  struct FileList {
+    Kind kind;
+    std::string title;
+    std::string groupLetters;
+    TextWriter text;
+    bool admitsArea = false;
+    Tally inArea, inAll;  // of the entries written
+    int64_t areasWithEntries = 0;
+  };
+
+  void Prepare(Kind kind, const std::string& title, const PaddedText<12>& name,
+               const PaddedText<26>& letters);
+  File CreateList(const std::string& path);
+
+  Run& run_;
+  std::vector<FileList> lists_;
+};
+
+}  // namespace generator

@@ -1,0 +1,86 @@
+#include "generator/list_entry.h"
+
+#include "lib/text/numbers.h"
+#include "lib/text/strings.h"
+#include "lib/text/text_writer.h"
+
+namespace generator {
+namespace {
+
+constexpr size_t kDescriptionWidth = 41;
+
+// Where the fields begin, counting from 0:
+//   README.TXT       10k 05/03/95 [  12] The description,
+//                                        which goes on here
+constexpr size_t kSizeAt = 13, kDateAt = 21, kDownloadsAt = 31, kDescriptionAt = 37;
+constexpr std::string_view kBlankFields = "                   k          [    ] ";
+constexpr std::string_view kNextLine = "\r\n                                     ";
+static_assert(kBlankFields.size() == kDescriptionAt && kNextLine.size() == 2 + kDescriptionAt);
+
+constexpr size_t kOfflineWidth = 16, kDownloadsWidth = 4;
+
+bool HasText(std::string_view line) { return line.find_first_not_of(' ') != line.npos; }
+
+}  // namespace
+
+void WrapDescription(std::string_view text, std::vector<std::string_view>& lines) {
+  const size_t end = text.find_last_not_of(' ') + 1;
+  for (size_t start = 0; start < end;) {
+    const std::string_view fullLine = text.substr(start, kDescriptionWidth);
+    if (!Contains(fullLine, ' ')) {
+      lines.push_back(fullLine);
+      start += kDescriptionWidth;
+      continue;
+    }
+    size_t cut = std::min(start + kDescriptionWidth, text.size());
+    while (cut != end && (cut == text.size() || text[cut] != ' ')) --cut;
+    lines.push_back(text.substr(start, cut - start));
+    start = text.find_first_not_of(' ', cut);
+  }
+}
+
+std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, Date date,
+                                       std::string_view description) {
+  PutFields(file, date);
+  SplitDescription(description);
+  bool first = true;
+  for (std::string_view line : descLines_) {
+    if (!HasText(line)) continue;
+    if (!std::exchange(first, false)) entry_ += kNextLine;
+    entry_ += line;
+  }
+  return entry_ += endLine;
+}
+
+void EntryFormatter::PutFields(const FileListHeaderRecord& file, Date date) {
+  const auto put = [this](size_t at, std::string_view text) {
+    text.copy(&entry_[at], text.size());
+  };
+  entry_ = kBlankFields;
+  put(0, file.fileName.View());
+  if (IsOffline(file)) {
+    put(kSizeAt, config_.missingText.Whole().substr(0, kOfflineWidth));
+  } else {
+    put(kSizeAt, FormatUsing(file.fileSize / 1024, "##,###"));
+    put(kDateAt, ShortDateText(date, DateOrderOf(config_), '/'));
+  }
+  const std::string downloads = Decimal(file.downloads);
+  if (downloads.size() > kDownloadsWidth) {
+    entry_.replace(kDownloadsAt, kDownloadsWidth, downloads);
+  } else {
+    put(kDownloadsAt + kDownloadsWidth - downloads.size(), downloads);
+  }
+}
+
+void EntryFormatter::SplitDescription(std::string_view description) {
+  descLines_.clear();
+  if (description.empty()) {
+    descLines_.push_back(missingDescText_);
+  } else if (description.size() > kDescriptionWidth && WrapsDescriptions(config_)) {
+    WrapDescription(description, descLines_);
+  } else {
+    descLines_.push_back(description.substr(0, kDescriptionWidth));
+  }
+}
+
+}  // namespace generator

@@ -1,0 +1,66 @@
+#include "generator/list_text.h"
+
+#include "generator/run.h"
+#include "lib/text/strings.h"
+
+namespace generator {
+namespace {
+
+// Whatever the corners, the rules between them are single lines.
+struct AreaHeaderStyle {
+  std::string_view keyword;
+  char topLeft, topRight, left, right, bottomLeft, bottomRight;
+};
+
+constexpr AreaHeaderStyle kStyles[] = {
+    {"*SBOX", '┌', '┐', '│', '│', '└', '┘'},   //
+    {"*DBOX", '╔', '╗', '║', '│', '╚', '╝'},   //
+    {"*LINE", '─', '─', '─', '─', '─', '─'},   //
+    {"*DLINE", '═', '═', '═', '═', '═', '═'},  //
+    {"*STAR", '*', '*', '*', '*', '*', '*'},
+};
+
+std::string Framed(char left, const std::string& text, char right) {
+  return std::string{' ', left} + text + right;
+}
+
+}  // namespace
+
+std::string CreationLine(DateTime now, DateOrder order) {
+  return "           List created by " + std::string(kTitle) + ", on " +
+         LongDateText(now.date, order) + ", at " + TimeText(now.time).append(endLine);
+}
+
+std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
+  const std::string title = FormatUsing(area.number, " Area ###: ") + Pad(area.Name(), 63);
+  const auto style =
+      std::ranges::find(kStyles, config.headerStyle.Text(), &AreaHeaderStyle::keyword);
+  if (style == std::end(kStyles)) {
+    const std::string rule(config.headerStyle.Whole());
+    return ArrayToBuffer({rule, "  " + title, rule});
+  }
+  const std::string rule = Repeat('─', 75);
+  return ArrayToBuffer({Framed(style->topLeft, rule, style->topRight),
+                        Framed(style->left, title + ' ', style->right),
+                        Framed(style->bottomLeft, rule, style->bottomRight)});
+}
+
+std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& area) {
+  PutAt(lines[1], 11, FormatUsing(shown.files, "#,###"));
+  PutAt(lines[1], 37, FormatUsing(shown.kb, "#,###,###"));
+  PutAt(lines[1], 68, FormatUsing(shown.downloads, "##,###"));
+  PutAt(lines[3], 35, area.mostName);
+  PutAt(lines[3], 53, FormatUsing(area.mostCount, "#,###"));
+  return " \r\n" + ArrayToBuffer(lines) + " \r\n";
+}
+
+std::string ListFooter(Lines lines, std::string_view date, const Tally& shown, int64_t areas) {
+  PutAt(lines[1], 38, date);
+  PutAt(lines[3], 10, FormatUsing(shown.files, "##,###"));
+  PutAt(lines[3], 31, FormatUsing(shown.kb, "#,###,###"));
+  PutAt(lines[3], 57, FormatUsing(shown.downloads, "##,###"));
+  PutAt(lines[3], 73, FormatUsing(areas, "####"));
+  return ArrayToBuffer(lines);
+}
+
+}  // namespace generator

@@ -1,0 +1,92 @@
+#include "generator/record_pass.h"
+
+#include "generator/progress.h"
+#include "lib/text/strings.h"
+
+namespace generator {
+
+template <class Visit>
+AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
+  AreaTotals figures;
+  ReadBuffer records(headers);
+  const int64_t count = WholeRecordCount<FileListHeaderRecord>(headers);
+  for (int64_t n = 1; n <= count; ++n) {
+    if (Failed(records.ReadAt(n, file_)) || IsDeleted(file_) || IsLeftOut(file_)) continue;
+    if (IsCounted()) {
+      ++figures.files;
+      figures.downloads += file_.downloads;
+      // It is the running sum that is rounded, so a half goes up or down by what came before it.
+      figures.kb = DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
+      TrackMostDownloaded(figures);
+    }
+    visit();
+  }
+  return figures;
+}
+
+AreaTotals FileRecordPass::Count(const File& headers) {
+  return CountEach(headers, [] {});
+}
+
+AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
+                                        const File& descriptions) {
+  ReadBuffer store(descriptions);
+  return CountEach(headers, [&] {
+    if (ReadDescription(store, descriptions.Path())) List(area);
+  });
+}
+
+void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
+  if (file_.downloads <= figures.mostCount) return;
+  figures.mostCount = file_.downloads;
+  figures.mostName = Pad(file_.fileName.View(), 12);
+  figures.mostSize = file_.fileSize;
+  figures.mostDate = ShortDateText(InterpretDate(file_.thirdDate).shown, run_.Order(), '/');
+}
+
+bool FileRecordPass::ReadDescription(ReadBuffer& store, const std::string& storePath) {
+  constexpr int kLongestDescription = 2048;
+  const int offset = file_.descOffset, length = file_.descLength;
+  if (offset < 0) {
+    run_.debug.WriteDebugLine("@0793: Could not resolve to ", offset, kNotRetrieved);
+    Warn(run_.log, "■ WARNING: Could not Resolve to description in " + storePath);
+    return false;
+  }
+  const auto bytes = store.Bytes(offset, std::clamp(length, 0, kLongestDescription));
+  if (!bytes) {
+    run_.debug.WriteDebugLine("@0800: Bad pointer record ", offset, kNotRetrieved);
+    Warn(run_.log, "■ WARNING: Bad pointer " + storePath);
+    return false;
+  }
+  descText_ = bytes->substr(0, length - 1);
+  ReplaceChar(descText_, '\n', ' ');
+  ReplaceChar(descText_, '\r', ' ');
+  return true;
+}
+
+void FileRecordPass::List(const Area& area) {
+  if (descText_.empty()) workFiles_.AddUndescribed(area, file_);
+  run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
+  ++totals_.listRecords;
+  const FileDate date = InterpretDate(file_.fileDate);
+  if (date.day == kInvalidDay) ++totals_.invalidDates;
+  if (!IsCounted()) return;
+  const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
+  lists_.WriteListEntry(formatter_.Entry(file_, date.shown, descText_), file_, isNew);
+}
+
+// A date that cannot be read is logged, and shown as today.
+FileRecordPass::FileDate FileRecordPass::InterpretDate(PackedDate packed) {
+  const Date date = UnpackDate(packed).value_or(Date{});
+  const DayNumber day = DateToDays(date);
+  if (day != kInvalidDay) return {date, day};
+  std::string text = "■ Unable to interpret date: " + Pad(file_.fileName.View(), 13);
+  for (int figure : {DecimalDate(date), day, int{file_.fileSize}}) {
+    text += FormatUsing(figure, "########");
+  }
+  run_.log.WriteLogLine(text);
+  run_.debug.WriteDebugLine(text);
+  return {Today(), day};
+}
+
+}  // namespace generator
