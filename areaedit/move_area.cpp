@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "areaedit/file_area_files.h"
-#include "areaedit/transaction.h"
+#include "lib/dos/transaction.h"
 #include "platform/file_system.h"
 
 namespace areaedit {

@@ -6,8 +6,6 @@
 namespace history {
 namespace {
 
-using Rest = UndoableWrites::Rest;
-
 constexpr CallSite kReadLastSlot{153}, kReadLastIndex{340}, kReadLastRun{344}, kReadBlock{350};
 
 // The host counts its slots in 16 bits.
@@ -31,6 +29,13 @@ bool Archive::EndsWithToday(const HistoryFile& history, CallSite site) const {
   return history.kept > 0 && ReadOrFail<T>(history.file, history.kept, site).date == today_;
 }
 
+template <Record T>
+void Archive::AppendTo(HistoryFile& history, const std::vector<T>& records, CallSite site,
+                       Transaction& writes) {
+  writes.CutOff(history.file, history.kept * int64_t{sizeof(T)}, site);
+  writes.WriteRecords(history.file, history.kept + 1, records, site);
+}
+
 Archive::Archive(std::string_view productDir, Date today)
     : today_(ShortDecimalDate(today)),
       blocks_(Open<MsgBaseHistoryRecord>(productDir, kMsgBaseHistoryFile)),
@@ -46,13 +51,13 @@ bool Archive::RunOncePerDayCheck() const {
 }
 
 void Archive::Append(const std::vector<MsgBaseHistoryRecord>& block, const CallerHistoryRecord& run,
-                     UndoableWrites& writes) {
+                     Transaction& writes) {
   const MsgBaseIndexRecord entry{.firstRecord = static_cast<int32_t>(blocks_.kept + 1),
                                  .date = today_};
-  writes.Write(blocks_.file, blocks_.kept + 1, block, Rest::Goes, CallSite{178});
-  writes.Write(runs_.file, runs_.kept + 1, std::vector{run}, Rest::Goes, CallSite{314});
+  AppendTo(blocks_, block, CallSite{178}, writes);
+  AppendTo(runs_, std::vector{run}, CallSite{314}, writes);
   if (index_.kept > 0 && runs_.kept > 0) LinkMsgBaseHistory(block.size(), writes);
-  writes.Write(index_.file, index_.kept + 1, std::vector{entry}, Rest::Goes, CallSite{331});
+  AppendTo(index_, std::vector{entry}, CallSite{331}, writes);
 }
 
 void Archive::Close() {
@@ -77,7 +82,7 @@ int64_t Archive::PreviousBlockStart() const {
   return laterBlocks > 1 ? last.number : indexed;
 }
 
-void Archive::LinkMsgBaseHistory(int64_t slots, UndoableWrites& writes) {
+void Archive::LinkMsgBaseHistory(int64_t slots, Transaction& writes) {
   PrintMessageAt("■ Link Message base history ..", 4, 1, LightGrey);
   const int64_t first = PreviousBlockStart();
   if (first == 0) return;
@@ -94,7 +99,7 @@ void Archive::LinkMsgBaseHistory(int64_t slots, UndoableWrites& writes) {
     lastSlot = slot;
   }
   records.resize(lastSlot);
-  writes.Write(blocks_.file, first, records, Rest::Stays, CallSite{355});
+  writes.WriteRecords(blocks_.file, first, records, CallSite{355});
 }
 
 }  // namespace history

@@ -8,7 +8,7 @@
 //     from old history whose index was lost. The links lead past them.
 #pragma once
 
-#include "history/undoable_writes.h"
+#include "lib/dos/transaction.h"
 #include "lib/suite/history_files.h"
 #include "platform/clock.h"
 
@@ -23,7 +23,7 @@ class Archive {
   bool RunOncePerDayCheck() const;
 
   void Append(const std::vector<MsgBaseHistoryRecord>& block, const CallerHistoryRecord& run,
-              UndoableWrites& writes);
+              Transaction& writes);
 
   void Close();
 
@@ -39,8 +39,12 @@ class Archive {
   template <Record T>
   bool EndsWithToday(const HistoryFile& history, CallSite site) const;
 
+  template <Record T>
+  static void AppendTo(HistoryFile& history, const std::vector<T>& records, CallSite site,
+                       Transaction& writes);
+
   int64_t PreviousBlockStart() const;
-  void LinkMsgBaseHistory(int64_t slots, UndoableWrites& writes);
+  void LinkMsgBaseHistory(int64_t slots, Transaction& writes);
 
   int32_t today_;
   HistoryFile blocks_, index_, runs_;

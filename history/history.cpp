@@ -83,10 +83,10 @@ void RunHistory(const std::string&) {
 
   // The log speaks of success only once the run is on disk, and a run that cannot be logged fails
   // like any other.
-  UndoableWrites writes;
+  Transaction writes;
   archive.Append(scan.block, run, writes);
   WriteHistoryTotals(scan, run, log);
-  writes.Keep();
+  writes.Commit();
   archive.Close();
 }
 

@@ -110,7 +110,7 @@ inline std::string AreaHeaderFileName(std::string_view fileBasePath, int64_t are
 struct DownloadTransaction {
   HostString<12> fileName;
   Reserved<4> reserved1{};
-  Le<int16_t> cost;
+  Le<uint16_t> cost;
   HostString<35> userName;
   Reserved<36> reserved2{};
 };

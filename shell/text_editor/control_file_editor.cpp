@@ -24,14 +24,6 @@ std::string_view NameOf(ControlFile kind) {
   return kLockoutFile;
 }
 
-void ShowLoadError(std::string_view name, DosError error) {
-  ShowStatus(
-      "ERROR: Unable to load " + std::string(name) + " (" + ErrorText(error) + "). Press a key",
-      Red);
-  PlayTune(Tune::Refusal);
-  GetKey();
-}
-
 // Gives whether anything was changed. The text comes back without empty lines at its end.
 bool EditText(Lines& text) {
   text.resize(text.size() + kSpareLines);
@@ -57,7 +49,10 @@ void ListFileEditor(ControlFile kind, std::string_view productDir, bool saveWith
   const std::string_view name = NameOf(kind);
   const std::string path = JoinPath(productDir, name);
   Result<Lines> text = IsMissing(path) ? Lines{} : LoadTextFile(path);
-  if (!text) return ShowLoadError(name, text.Error());
+  if (!text) {
+    return ShowErrorStatus("ERROR: Unable to load " + std::string(name) + " (" +
+                           ErrorText(text.Error()) + "). Press a key");
+  }
   if (!EditText(*text) || !(saveWithoutAsking || AskToSave())) return;
 
   ShowStatus("Saving changes.." + Blanks(25));

@@ -1,11 +1,10 @@
-#include "areaedit/transaction.h"
+#include "lib/dos/transaction.h"
 
 #include "lib/text/text_file.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
 
-namespace areaedit {
 namespace {
 
 // Fewer bytes at the end of the file.
@@ -38,8 +37,7 @@ Transaction::~Transaction() {
   while (!undoSteps_.empty() && !Failed(undoSteps_.back()())) undoSteps_.pop_back();
 }
 
-// Each undo step is noted before its change is tried: one that fails may yet have been made in
-// part.
+// Each undo step is noted before its change is tried, since a change may fail half way.
 
 void Transaction::Overwrite(File& file, int64_t offset, std::string_view bytes, CallSite site) {
   const auto old = BytesAt(file, offset, bytes.size());
@@ -47,13 +45,26 @@ void Transaction::Overwrite(File& file, int64_t offset, std::string_view bytes, 
   if (*old == bytes) return;
   undoSteps_.push_back(
       [&file, offset, count = bytes.size(), old = *old, length = LengthOrFail(file)] {
-        if (const auto now = BytesAt(file, offset, count); now && *now == old)
-          return DosError::None;
+        const auto now = BytesAt(file, offset, count);
+        if (now && *now == old) return DosError::None;
         DosError error = file.WriteBlockAt(offset, old);
         if (!Failed(error) && old.size() < count) error = file.Truncate(length);
         return Failed(error) ? error : file.Sync();
       });
   Check(file.WriteBlockAt(offset, bytes), file, site);
+  Check(file.Sync(), file, site);
+}
+
+void Transaction::CutOff(File& file, int64_t length, CallSite site) {
+  const int64_t behind = LengthOrFail(file) - length;
+  if (behind <= 0) return;
+  const auto old = BytesAt(file, length, behind);
+  Check(old.Error(), file, site);
+  undoSteps_.push_back([&file, length, old = *old] {
+    const DosError error = file.WriteBlockAt(length, old);
+    return Failed(error) ? error : file.Sync();
+  });
+  Check(file.Truncate(length), file, site);
   Check(file.Sync(), file, site);
 }
 
@@ -72,5 +83,3 @@ DosError Transaction::PutFile(const std::string& path, const Content& content, c
   });
   return StoreContent(path, content, model);
 }
-
-}  // namespace areaedit

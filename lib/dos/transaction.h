@@ -9,8 +9,6 @@
 
 #include "lib/dos/checked_files.h"
 
-namespace areaedit {
-
 // What a file holds; nothing for a file that is not there.
 using Content = std::optional<std::string>;
 
@@ -30,6 +28,16 @@ class Transaction {
     Overwrite(file, (n - 1) * int64_t{sizeof record}, BytesOf(record), site);
   }
 
+  // From record number `first` on.
+  template <Record T>
+  void WriteRecords(File& file, int64_t first, const std::vector<T>& records, CallSite site) {
+    Overwrite(file, (first - 1) * int64_t{sizeof(T)},
+              {reinterpret_cast<const char*>(records.data()), records.size() * sizeof(T)}, site);
+  }
+
+  // Drops whatever lies behind the first `length` bytes.
+  void CutOff(File& file, int64_t length, CallSite site);
+
   // For these two the caller makes the report. A new file gets the time and permissions of `model`.
   DosError NeedDirectory(const std::string& path);
   DosError PutFile(const std::string& path, const Content& content, const File& model);
@@ -41,5 +49,3 @@ class Transaction {
 };
 
 Result<Content> LoadContent(std::string_view path);
-
-}  // namespace areaedit
