@@ -1,0 +1,112 @@
+#include "misc/clean_up/report.h"
+
+#include "lib/text/strings.h"
+
+namespace misc {
+namespace {
+
+constexpr std::string_view kSpacer = " \r\n";
+
+void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
+  const auto figure = [](int64_t kilobytes) {
+    return FormatUsing(kilobytes, "###,###", Overflow::Widen);
+  };
+  report << AtColumn{21} << drive.letter << ':';
+  if (drive.totalKilobytes > 0) {
+    report << AtColumn{39} << figure(drive.totalKilobytes);
+  } else {
+    report << AtColumn{27} << '1';  // the number of the note below
+  }
+  if (drive.freeKilobytes > 0) report << AtColumn{57} << figure(drive.freeKilobytes) << endLine;
+}
+
+void WriteUpToAge(TextWriter& report, const FileListHeaderRecord& file, Date date) {
+  report << AtColumn{25} << Pad(file.fileName.View(), 13)
+         << FormatUsing(file.fileSize, "##,###,###") << AtColumn{50}
+         << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{60};
+}
+
+}  // namespace
+
+void WriteReportHeading(TextWriter& report, CleanUpMode mode, const LanguageFile& language,
+                        const std::vector<DriveFigures>& drives) {
+  report << "FileBase Clean Up Commenced at " << TimeText(Now().time) << endLine << kSpacer;
+  report << AtColumn{22} << '┌' << Repeat('─', 36) << '┐' << endLine;
+  report << AtColumn{22}
+         << (mode.testOnly ? "│ Clean up running in TEST mode Only │"
+                           : "│  Clean up running in LIVE mode !!  │")
+         << endLine;
+  report << AtColumn{22} << '└' << Repeat('─', 36) << '┘' << endLine << kSpacer;
+
+  constexpr int kFirstWarningLine = 538, kLastWarningLine = 554;
+  report << AtColumn{32} << "*** WARNING ***" << endLine << kSpacer;
+  for (int n = kFirstWarningLine; n <= kLastWarningLine; ++n) {
+    report << language.WholeLine(n) << endLine;
+  }
+  report << kSpacer;
+
+  for (const DriveFigures& drive : drives) WriteDriveLine(report, drive);
+  report << kSpacer << kSpacer;
+  report << "NOTES: 1 - Drive defined in Ezycom set up but does not exist on system" << endLine;
+  report << "       2 - System returned invalid drive information" << endLine << kSpacer;
+  report << "Area# Name              Filename           Size    Date     Age  Comment" << endLine;
+  report << Repeat('─', 78) << endLine;
+}
+
+void WriteAreaHeading(TextWriter& report, int area, std::string_view name) {
+  report << FormatUsing(area, "##### ") << name << endLine;
+}
+
+void BeginFileLine(TextWriter& report, const FileListHeaderRecord& file, Date date, int age) {
+  WriteUpToAge(report, file, date);
+  report << FormatUsing(age, "####", Overflow::Widen);
+}
+
+void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path) {
+  const bool inCopy = disposal.outcome == Disposal::CopyFailed;
+  report << (inCopy ? "  Copy fail" : "  Delete fail") << endLine;
+  if (disposal.outcome == Disposal::CopiedOnly) {
+    report << path << "Copied to target directory but could not deleted original" << endLine;
+  } else {
+    report << (inCopy ? "Could not copy file " : "Could not delete file ") << path
+           << ", Error = " << PrintedNumber(DosErrorCode(disposal.error)) << endLine;
+  }
+}
+
+void WriteInvalidDateLine(TextWriter& report, const FileListHeaderRecord& file, Date date) {
+  WriteUpToAge(report, file, date);
+  report << "INVALID DATE" << endLine;
+}
+
+void WriteAreaTotals(TextWriter& report, Tally qualified, std::string_view downloadPath) {
+  if (qualified.files == 0) {
+    report << AtColumn{40} << "  ** No qualified files **" << endLine << kSpacer;
+    return;
+  }
+  report << kSpacer << AtColumn{38} << Repeat('─', 26) << endLine << "Totals for this area ";
+  if (Columns(downloadPath, 2, 1) == ":") report << "(Drive " << downloadPath.substr(0, 2) << "):";
+  report << AtColumn{38} << FormatUsing(qualified.kilobytes, "##,###,###") << " KB, "
+         << FormatUsing(qualified.files, "#,###") << " Files" << endLine;
+  report << AtColumn{38} << Repeat('─', 26) << endLine << kSpacer;
+}
+
+void WriteRunTotals(TextWriter& report, CleanUpMode mode, const Tallies& run) {
+  const auto& [processed, qualified] = run;
+  const auto files = [](int64_t count) { return FormatUsing(count, "###,###"); };
+  const auto size = [](int64_t kilobytes) { return FormatUsing(kilobytes, "##,###,###kb"); };
+  const double percent = processed.files == 0 ? 0 : 100.0 * qualified.files / processed.files;
+  const std::pair<std::string_view, std::string> lines[] = {
+      {"Total files processed", TrimLeft(files(processed.files))},
+      {"Total size of processed files", TrimLeft(size(processed.kilobytes))},
+      {"Total files qualified for clean up", files(qualified.files)},
+      {"Total size of qualified redundant files", size(qualified.kilobytes)},
+      {"% of total files that are redundant", TrimLeft(FormatRealUsing(percent, "###.##")) + '%'},
+      {"Disk space in use for unprocessed files", size(processed.kilobytes - qualified.kilobytes)},
+  };
+  report << Repeat('─', 79) << endLine;
+  for (const auto& [label, figure] : lines) report << Pad(label, 40) << ": " << figure << endLine;
+  report << kSpacer << "The files listed " << (mode.testOnly ? "would have been " : "have been ")
+         << (mode.deletes ? "DELETED" : "MOVED") << endLine;
+}
+
+}  // namespace misc

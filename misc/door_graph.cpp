@@ -1,0 +1,70 @@
+// DOOR: a bar graph of how often each door was played.
+#include "lib/suite/shared_files.h"
+#include "lib/text/bulletin.h"
+#include "misc/common.h"
+#include "misc/functions.h"
+#include "platform/file_system.h"
+
+namespace misc {
+namespace {
+
+constexpr int kSteps = 10, kCellsPerStep = 4, kAxisWidth = kSteps * kCellsPerStep;
+
+// As wide as the axis, which the longest bar may overrun when the step was rounded down.
+std::string Bar(int64_t calls, int64_t step) {
+  const int64_t beyondNearestStep = calls - DivideRounded(calls, step) * step;
+  const bool halfCell = calls > 0 && beyondNearestStep * 5 >= step;
+  return Fit(Repeat('█', calls * kCellsPerStep / step) + (halfCell ? "▌" : ""), kAxisWidth);
+}
+
+void WriteBars(Bulletin& screen, const std::vector<DoorRecord>& doors, int64_t largest) {
+  const int64_t step = std::max<int64_t>(1, DivideRounded(largest, kSteps));
+  screen << Bright(Red) << Blanks(30) << " ┌┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐" << endLine;
+  for (const DoorRecord& door : doors) {
+    screen << Bright(Green) << door.doorName.Whole() << Bright(Red) << " ├" << Bright(Yellow)
+           << Bar(door.doorCalls, step) << Bright(Red) << '┤' << endLine;
+  }
+  screen << Bright(Red) << Blanks(30) << " └┼───┼───┼───┼───┼───┼───┼───┼───┼───┼───┤" << endLine;
+  screen << Bright(White) << Blanks(34);
+  for (int k = 1; k < kSteps; k += 2) {
+    screen << PrintedNumber(k * step) << (k * step < 1000 ? "   " : " ");
+  }
+  screen << Decimal(largest) << endLine;
+}
+
+Bulletin DoorGraph(const std::vector<DoorRecord>& doors, TimeOfDay time) {
+  Bulletin screen;
+  screen << TimeText(time) << AtColumn{30} << Bright(White) << " Door Usage Graph" << AtColumn{67}
+         << "OrvMisc v1.00" << endLine;
+  screen << Bright(Red) << Repeat('─', 79) << endLine;
+
+  int64_t largest = 0;
+  for (const DoorRecord& door : doors) largest = std::max<int64_t>(largest, door.doorCalls);
+  if (largest > 0) {
+    WriteBars(screen, doors, largest);
+  } else {
+    screen << ' ' << endLine << ' ' << endLine;
+    screen << AtColumn{21} << "There are no door stats to display" << endLine;
+  }
+  screen.ansi << Dim(LightGrey) << endLine;
+  return screen;
+}
+
+}  // namespace
+
+void MakeDoorGraph(const Job& job) {
+  if (!FileExists(kDoorFile)) {
+    return job.log.WriteLogLine("■ Unable to locate ORVDOOR.DAT in current directory", Echo::Yes);
+  }
+  job.log.WriteLogLine("■ Creating door usage screens", Echo::Yes);
+  const File file = OrFail(OpenFile(kDoorFile, Access::Read, Sharing::DenyNone, WhenBusy::Wait), {},
+                           CurrentPath(), kDoorFile);
+  WriteBulletin(job.config.screensDir.Text(), "DoorGrph",
+                DoorGraph(WholeRecords<DoorRecord>(file), Now().time));
+  job.log.WriteLogLine(
+      "■ " + TrimLeft(RealText(ExactRecordCount<DoorRecord>(file))) + " door records processed",
+      Echo::Yes);
+  job.log.WriteLogLine("■ Door Usage screens generated", Echo::Yes);
+}
+
+}  // namespace misc

@@ -1,0 +1,27 @@
+// UPEX: the uploads list as a text file.
+#include "lib/text/text_writer.h"
+#include "misc/common.h"
+#include "misc/functions.h"
+#include "misc/uploads/uploads_file.h"
+
+namespace misc {
+
+void ExportUploadsList(const Job& job) {
+  job.log.WriteLogLine("■ UPEXPORT: Starting export of uploads list", Echo::Yes);
+  const auto [header, files] = OpenUploadsList(job.productDir);
+
+  TextWriter text = CreateTextFile(job.productDir, "UPLDLIST.TXT");
+  text << '[' << Decimal(header.fileCount) << " files uploaded by: " << header.userName.Text()
+       << ']' << endLine;
+  text << ' ' << endLine << kListHeading << endLine;
+  for (const UploadRecord& file : files) text << ListLine(file) << endLine;
+  text << "[END OF LIST]" << endLine;
+  text.Close();
+
+  job.log.WriteLogLine("■ UPEXPORT:" + NumberText(header.fileCount) +
+                           " record(s) written for user " + std::string(header.userName.Whole()),
+                       Echo::Yes);
+  job.log.WriteLogLine("■ UPEXPORT: Completed export of uploads list", Echo::Yes);
+}
+
+}  // namespace misc
