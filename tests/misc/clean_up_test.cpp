@@ -1,0 +1,267 @@
+#include "lib/dos/paths.h"
+#include "tests/misc/misc_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CleanUpTest : public MiscTest {
+ protected:
+  CleanUpTest() {
+    MakeDirectories("C:\\DELETED");
+    SetFreeKilobytes(5'000'000);
+  }
+
+  static void SetFreeKilobytes(int64_t free) {
+    seam.driveSpace = [free](char) { return DriveSpace{int64_t{1} << 40, free * 1024}; };
+  }
+  static void LayOut(std::vector<BoardFileArea> areas) {
+    BuildBoard({.fileAreas = areas, .withDownloads = true});
+  }
+  void SetDeleting(bool on) {
+    Configure([on](ConfigRecord& config) { CleanUpDeletes.Set(config, on); });
+  }
+  void HoldIn(std::string directory) {
+    Configure([&](ConfigRecord& config) { config.cleanMoveDir.Set(directory); });
+  }
+
+  static std::vector<FileListHeaderRecord> Files(int area = 1) {
+    return ReadRecords<FileListHeaderRecord>(FileAreaHeaderName(kBoardFileBase, area));
+  }
+  static std::vector<int> Flags(int area = 1) {
+    std::vector<int> flags;
+    for (const auto& file : Files(area)) flags.push_back(file.fileFlags);
+    return flags;
+  }
+  static std::string Report() { return Read("ORVCLEAN.RES"); }
+  static std::string ContentOf(const std::string& name) { return Fit(name, 2048); }
+
+  Snapshot AllButOurOwn() const {
+    Snapshot snapshot = TakeSnapshot();
+    std::erase_if(snapshot, [](auto& file) { return file.first.starts_with("c/ORVANTA/"); });
+    return snapshot;
+  }
+};
+
+TEST_F(CleanUpTest, TestModeListsWhatQualifiesAndChangesNothing) {
+  Configure([](ConfigRecord& config) {
+    config.cleanMinAge = 10;
+    SetCleanArea(config, 4, false);
+  });
+  BuildBoard(
+      {.fileAreas = {{"Games",
+                      {{"OLD.ZIP", 1234567},
+                       {"USED.ZIP", 2048, {1995, 3, 5}, 40000},
+                       {"TEN.ZIP", 2048, {2026, 2, 23}},
+                       {.name = "ELEVEN.ZIP", .size = 5, .date{2026, 2, 22}, .fileFlags = 4}}},
+                     {.name = "Away", .downloadPath = "B:\\AWAY"},
+                     {.name = "Disc", .files = {{"A"}}, .downloadPath = "R:\\", .pathFlags = 1},
+                     {"Unselected", {{"B"}}}}});
+  const Snapshot before = AllButOurOwn();
+  EXPECT_EQ(Misc("/fbcl test"), 0);
+  EXPECT_EQ(AllButOurOwn(), before);
+
+  const Lines report = ReadLines("ORVCLEAN.RES");
+  ASSERT_GT(report.size(), 26u);
+  EXPECT_EQ(report[3], Blanks(21) + "│ Clean up running in TEST mode Only │");
+  const Lines expected = {
+      "                    B:    1",
+      "                    C:                1,073,741,824     5,000,000",
+      " ",
+      " ",
+      "NOTES: 1 - Drive defined in Ezycom set up but does not exist on system",
+      "       2 - System returned invalid drive information",
+      " ",
+      "Area# Name              Filename           Size    Date     Age  Comment",
+      Repeat('─', 78),
+      "    1 Games",
+      "                        OLD.ZIP       1,234,567  05/03/95  11323",
+      "                        ELEVEN.ZIP            5  22/02/26    11",
+      " ",
+      Blanks(37) + Repeat('─', 26),
+      "Totals for this area (Drive C:):          1,206 KB,     2 Files",
+      Blanks(37) + Repeat('─', 26),
+      " ",
+      "    2 Away",
+      Blanks(41) + "** No qualified files **",
+      " ",
+      Repeat('─', 79),
+      "Total files processed                   : 4",
+      "Total size of processed files           : 1,210kb",
+      "Total files qualified for clean up      :       2",
+      "Total size of qualified redundant files :      1,206kb",
+      "% of total files that are redundant     : 50.00%",
+      "Disk space in use for unprocessed files :          4kb",
+      " ",
+      "The files listed would have been MOVED",
+  };
+  EXPECT_EQ(Lines(report.begin() + 26, report.end()), expected);
+  EXPECT_THAT(Logged(), ElementsAre("■ CLEAN UP: Start filebase cleanup processing",
+                                    "■ CLEAN UP: Running in TEST mode",
+                                    "■ CLEAN UP: Drives being processed are : BC",
+                                    "■ CLEAN UP: Begin area processing",
+                                    "■ CLEAN UP: Completed area processing. 3 areas processed",
+                                    "■ CLEAN UP: Processing completed normally at 09:05:07"));
+  EXPECT_EQ(terminal.Row(1), Pad(" ORVMISC - FileBase Clean up  v1.00ßA", 69) + "05-03-2026");
+  EXPECT_EQ(terminal.Row(3), Pad("Area:     1 Games", 44) + "      1,210 KBytes,       4 Files");
+
+  Misc("/FBCL TEST DEBUG");
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr(" 14 areas processed")));
+}
+
+TEST_F(CleanUpTest, DamagedDatesNeverQualify) {
+  constexpr PackedDate kUnset = 0, kMonth16 = 15 << 5;
+  const PackedDate old = PackDate({2000, 1, 1});
+  LayOut({{"Games", {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}}}});
+  auto files = Files();
+  const std::pair<PackedDate, PackedDate> dates[] = {
+      {kUnset, old}, {kUnset, kUnset}, {kMonth16, old}, {kMonth16, kUnset}, {kMonth16, kMonth16}};
+  for (int i = 0; i < 5; ++i) std::tie(files[i].thirdDate, files[i].secondDate) = dates[i];
+  WriteBoardRecords(FileAreaHeaderName(kBoardFileBase, 1), files);
+  SetDeleting(true);
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  EXPECT_THAT(Flags(), ElementsAre(0x20, 0x20, 0x20, 0, 0));
+  EXPECT_THAT(Report(), HasSubstr("01/01/80  16865\r\n"));
+  EXPECT_EQ(CountMatches(Report(), "01/16/80  INVALID DATE\r\n"), 4);
+  EXPECT_FALSE(FileExists("\\FILES\\1\\C"));
+  EXPECT_TRUE(FileExists("\\FILES\\1\\D"));
+}
+
+TEST_F(CleanUpTest, UploadersNamesLeadNowhereElse) {
+  BoardFileArea area{"Games"};
+  for (const char* name : {"", ".", "..", "..\\KEEP", "../KEEP", "C:KEEP", "*.*", "KEE?"}) {
+    area.files.push_back({name});
+  }
+  area.files.push_back({std::string("KEEP\0X", 6)});
+  BuildBoard({.fileAreas = {area, {.name = "Pathless", .files = {{"KEEP"}}, .downloadPath = ""}}});
+  for (const char* path : {"\\FILES\\KEEP", "\\FILES\\1\\KEEP", "\\KEEP", "KEEP"}) Write(path, "x");
+  const Snapshot before = AllButOurOwn();
+  for (bool deleting : {false, true}) {
+    SetDeleting(deleting);
+    EXPECT_EQ(Misc("/FBCL"), 0);
+    EXPECT_EQ(CountMatches(Report(), deleting ? "  Delete fail\r\nCould not delete file "
+                                              : "  Copy fail\r\nCould not copy file "),
+              10);
+    EXPECT_EQ(CountMatches(Report(), ", Error = " + PrintedNumber(64) + "\r\n"), 10);
+    EXPECT_EQ(AllButOurOwn(), before);
+    EXPECT_TRUE(FileExists("KEEP"));
+  }
+}
+
+TEST_F(CleanUpTest, AMoveNeverOverwrites) {
+  LayOut({{"Games",
+           {{"PLAIN"},
+            {"CLASH"},
+            {"COPIED"},
+            {"MOVED"},
+            {"LOST"},
+            {"LINKED"},
+            {"LOCKED"},
+            {.name = "FLAGGED", .fileFlags = 0x20}}}});
+  Write("\\DELETED\\CLASH", ContentOf("another"));
+  Write("\\DELETED\\COPIED", ContentOf("COPIED"));
+  fs::rename(Native("FILES/1/MOVED"), Native("DELETED/moved"));
+  fs::remove(Native("FILES/1/LOST"));
+  Write("\\DELETED\\LOST", "another size");
+  fs::create_symlink(Native("FILES/1/LINKED"), Native("DELETED/LINKED"));
+  fs::permissions(Native("FILES/1/LOCKED"), fs::perms::owner_read);
+
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  EXPECT_THAT(Flags(), ElementsAre(4, 0, 4, 4, 0, 0, 0, 0x20));
+  EXPECT_EQ(Read("\\DELETED\\PLAIN"), ContentOf("PLAIN"));
+  EXPECT_EQ(Read("\\DELETED\\CLASH"), ContentOf("another"));
+  for (const std::string name : {"CLASH", "LINKED", "LOCKED", "FLAGGED"}) {
+    EXPECT_EQ(Read("\\FILES\\1\\" + name), ContentOf(name));
+  }
+  EXPECT_FALSE(FileExists("\\FILES\\1\\PLAIN") || FileExists("\\FILES\\1\\COPIED"));
+  for (const char* text : {"\\CLASH, Error =  58", "\\LOST, Error =  53", "\\LINKED, Error =  58",
+                           "  Delete fail\r\nC:\\FILES\\1\\LOCKEDCopied to target directory"}) {
+    EXPECT_THAT(Report(), HasSubstr(text));
+  }
+  EXPECT_THAT(Report(), Not(HasSubstr("FLAGGED")));
+}
+
+TEST_F(CleanUpTest, TheAreaItselfIsNoHoldingDirectory) {
+  LayOut({{"Games", {{"A.ZIP"}}}});
+  fs::create_directory_symlink(Native("FILES/1"), Native("ALIAS"));
+  for (const char* directory : {"C:\\FILES\\1", "c:\\files\\2\\..\\1\\", "C:\\ALIAS"}) {
+    HoldIn(directory);
+    Misc("/FBCL");
+    EXPECT_THAT(Report(), HasSubstr("Error =  58"));
+    EXPECT_EQ(Read("\\FILES\\1\\A.ZIP"), ContentOf("A.ZIP"));
+    EXPECT_THAT(Flags(), ElementsAre(0));
+  }
+}
+
+TEST_F(CleanUpTest, StopsWhenOutOfRoom) {
+  LayOut({{"Games", {{"SMALL", 10}, {"A"}, {"B"}}}});
+  SetFreeKilobytes(5);
+  EXPECT_EQ(Misc("/FBCL"), 61);
+  EXPECT_THAT(Flags(), ElementsAre(4, 4, 0));
+  EXPECT_THAT(Report(), EndsWith("11323 \r\nRan out of room to move files. Process aborted\r\n"));
+}
+
+TEST_F(CleanUpTest, TheRunMarkerServesOnceHoweverTheRunEnds) {
+  LayOut({{"Games", {{"A"}}}});
+  Write("ORVANTA.NOW", "");
+  FailOn(FileOperation::Delete, ".NOW", DosError::AccessDenied);
+  EXPECT_EQ(Misc(""), 75);
+  FailOn(FileOperation::Open, ".CFG", DosError::DeviceIoError);
+  EXPECT_EQ(Misc(""), 57);
+  EXPECT_FALSE(FileExists("ORVANTA.NOW"));
+  EXPECT_THAT(Flags(), ElementsAre(0));
+
+  seam.beforeFileOperation = {};
+  Write("ORVANTA.NOW", "");
+  EXPECT_EQ(Misc("/? /U=TEST"), 0);
+  EXPECT_THAT(Flags(), ElementsAre(4));
+  EXPECT_FALSE(FileExists("ORVANTA.NOW"));
+}
+
+class CleanUpFaultTest : public CleanUpTest {
+ protected:
+  CleanUpFaultTest() { LayOut({{"Games", {{"A"}, {"USED", 2048, {1995, 3, 5}, 9}, {"B"}}}}); }
+
+  // `checkFile` is given each redundant file's name, and whether it is flagged.
+  void AtEachFault(std::function<void(const std::string&, bool)> checkFile,
+                   std::function<void()> checkNextRun) {
+    ForEachFault([&] { return Misc("/FBCL"); },
+                 [&](const Outcome& outcome) {
+                   EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57 ||
+                               Contains(Report(), " fail\r\n"));
+                   checkFile("A", Flags()[0]);
+                   checkFile("B", Flags()[2]);
+                   EXPECT_EQ(Misc("/FBCL"), 0);
+                   EXPECT_FALSE(FileExists("\\FILES\\1\\?"));
+                   EXPECT_EQ(Read("\\FILES\\1\\USED"), ContentOf("USED"));
+                   checkNextRun();
+                 });
+  }
+};
+
+TEST_F(CleanUpFaultTest, AMoveLosesNothingAndTheNextRunFinishesIt) {
+  AtEachFault(
+      [](const std::string& name, bool flagged) {
+        const bool inArea = FileExists("\\FILES\\1\\" + name);
+        EXPECT_FALSE(flagged && inArea);
+        EXPECT_EQ(Read(JoinPath(inArea ? "\\FILES\\1" : "\\DELETED", name)), ContentOf(name));
+      },
+      [this] {
+        EXPECT_THAT(Flags(), ElementsAre(4, 0, 4));
+        EXPECT_EQ(Read("\\DELETED\\A") + Read("\\DELETED\\B"), ContentOf("A") + ContentOf("B"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(Native("DELETED")), {}), 2);
+      });
+}
+
+TEST_F(CleanUpFaultTest, NoFileIsDeletedWithoutATrace) {
+  SetDeleting(true);
+  AtEachFault(
+      [](const std::string& name, bool flagged) {
+        const bool inArea = FileExists("\\FILES\\1\\" + name);
+        EXPECT_FALSE(flagged && inArea);
+        EXPECT_TRUE(inArea || Contains(Report(), Blanks(24) + Pad(name, 13)));
+      },
+      [] { EXPECT_EQ(Flags()[1], 0); });
+}
+
+}  // namespace
