@@ -108,6 +108,15 @@ std::string HeaderText(const Run& run, const Area& area, const AreaTotals& figur
   return ArrayToBuffer(lines);
 }
 
+// Not emptied first: the host may be showing the file, and its length seldom changes.
+DosError Overwrite(File& file, std::string_view text) {
+  if (DosError error = file.WriteString(text); Failed(error)) return error;
+  const auto length = file.FileLength();
+  const DosError error =
+      length && *length > std::ssize(text) ? file.Truncate(text.size()) : length.Error();
+  return Failed(error) ? error : file.CloseFile();
+}
+
 void ReportFailure(Run& run, DosError error, const std::string& what) {
   const std::string text = "! ERROR " + Decimal(DosErrorCode(error)) + ' ' + what;
   run.debug.WriteDebugLine(text);
@@ -126,10 +135,9 @@ void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) 
   run.debug.WriteDebugLine("# Generating header for area ", area.Name(), ".");
   run.debug.WriteDebugLine("# Header file is :'", path, "'");
 
-  auto file = CreateFile(path);
+  auto file = OpenOrCreateFile(path);
   if (!file) return ReportFailure(run, file.Error(), "creating" + path + " - Header not created");
-  DosError error = file->WriteString(HeaderText(run, area, figures));
-  if (!Failed(error)) error = file->CloseFile();
+  const DosError error = Overwrite(*file, HeaderText(run, area, figures));
   // The lines go out in one piece, so a failure is that of each.
   for (int line = 1; Failed(error) && line <= kTemplateLines; ++line) {
     ReportFailure(run, error, "Writing Line " + Decimal(line) + " to " + path);

@@ -56,14 +56,19 @@ void FileLists::Prepare(Kind kind, const std::string& title, const PaddedText<12
 // The old list is emptied rather than unlinked, so that it keeps its spelling and its links.
 File FileLists::CreateList(const std::string& path) {
   const bool existed = FileExists(path);
-  auto list = CreateFile(path);
-  run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
+  // In two steps: a file system may rush to the disk what is written to a file just emptied.
+  const DosError emptied = CreateEmptyFile(path);
+  Result<File> list = Failed(emptied) ? emptied : OpenFileRW(path);
+  run_.debug.WriteDebugLine(
+      existed && !Failed(emptied) ? "■ Deleted file " : "■ Could NOT delete file ", path);
 
   const std::string banner = run_.config.bannerFile.Text();
   const DosError error = list && !banner.empty() ? CopyBanner(banner, *list) : list.Error();
   if (Failed(error)) {
     PrintLine();
-    const CallSite site = !banner.empty() ? kCopyBanner : existed ? kOpenList : kCreateList;
+    const CallSite site = !banner.empty()    ? kCopyBanner
+                          : FileExists(path) ? kOpenList
+                                             : kCreateList;
     PrintErr(error, site, run_.productDir, path);
   }
   return std::move(*list);

@@ -9,17 +9,27 @@ namespace {
 
 constexpr size_t kDescriptionWidth = 41;
 
-// Where the fields begin, counting from 0:
+// Where the fields begin and end, counting from 0:
 //   README.TXT       10k 05/03/95 [  12] The description,
 //                                        which goes on here
-constexpr size_t kSizeAt = 13, kDateAt = 21, kDownloadsAt = 31, kDescriptionAt = 37;
+constexpr size_t kSizeAt = 13, kSizeEnd = 19, kDateAt = 21, kDownloadsEnd = 35, kDescriptionAt = 37;
 constexpr std::string_view kBlankFields = "                   k          [    ] ";
 constexpr std::string_view kNextLine = "\r\n                                     ";
 static_assert(kBlankFields.size() == kDescriptionAt && kNextLine.size() == 2 + kDescriptionAt);
 
-constexpr size_t kOfflineWidth = 16, kDownloadsWidth = 4;
+constexpr size_t kOfflineWidth = 16;
 
 bool HasText(std::string_view line) { return line.find_first_not_of(' ') != line.npos; }
+
+enum class Thousands { Unmarked, Marked };
+
+// Backwards from `end`. A mask gives the same, but is too slow for two numbers in every entry.
+void PutDigits(char* end, unsigned number, Thousands thousands) {
+  for (int place = 0; place == 0 || number > 0; ++place, number /= 10) {
+    if (place == 3 && thousands == Thousands::Marked) *--end = ',';
+    *--end = '0' + number % 10;
+  }
+}
 
 }  // namespace
 
@@ -61,15 +71,17 @@ void EntryFormatter::PutFields(const FileListHeaderRecord& file, Date date) {
   if (IsOffline(file)) {
     put(kSizeAt, config_.missingText.Whole().substr(0, kOfflineWidth));
   } else {
-    put(kSizeAt, FormatUsing(file.fileSize / 1024, "##,###"));
+    const int kb = file.fileSize / 1024;
+    if (kb >= 0 && kb <= 99'999) {
+      PutDigits(&entry_[kSizeEnd], kb, Thousands::Marked);
+    } else {
+      put(kSizeAt, FormatUsing(kb, "##,###"));
+    }
     put(kDateAt, ShortDateText(date, DateOrderOf(config_), '/'));
   }
-  const std::string downloads = Decimal(file.downloads);
-  if (downloads.size() > kDownloadsWidth) {
-    entry_.replace(kDownloadsAt, kDownloadsWidth, downloads);
-  } else {
-    put(kDownloadsAt + kDownloadsWidth - downloads.size(), downloads);
-  }
+  const bool widens = file.downloads > 9999;
+  if (widens) entry_.insert(kDownloadsEnd, 1, ' ');
+  PutDigits(&entry_[kDownloadsEnd + widens], file.downloads, Thousands::Unmarked);
 }
 
 void EntryFormatter::SplitDescription(std::string_view description) {

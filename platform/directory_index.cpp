@@ -19,10 +19,14 @@ namespace {
 // not do: they cannot tell our own change from another program's in the same instant.
 constexpr int kScansBeforeWatching = 8;
 
+// So that a walk over a whole file base does not leave all its names in memory.
+constexpr size_t kMostIndexes = 16;
+
 struct Index {
   std::unordered_map<std::string, std::vector<std::string>> spellings;
   int scans = 0;
   int watch = -1;
+  int64_t lastUse = 0;
   struct stat seen = {};
   bool changeReported = false;
 
@@ -80,17 +84,33 @@ void Watch(const std::string& folder, Index& index) {
   if (index.watch >= 0) watched[index.watch] = &index;
 }
 
+Index& IndexOf(const struct stat& folder) {
+  static int64_t uses = 0;
+  Index& index = indexes[{folder.st_dev, folder.st_ino}];
+  index.lastUse = ++uses;
+  if (indexes.size() > kMostIndexes) {
+    const auto stalest =
+        std::ranges::min_element(indexes, {}, [](const auto& each) { return each.second.lastUse; });
+    if (watched.erase(stalest->second.watch)) inotify_rm_watch(reports, stalest->second.watch);
+    indexes.erase(stalest);
+  }
+  return index;
+}
+
 const Index* CurrentIndex(const std::string& folder) {
   struct stat status;
   if (stat(folder.c_str(), &status) != 0) return nullptr;
   TakeReports();
-  Index& index = indexes[{status.st_dev, status.st_ino}];
+  Index& index = IndexOf(status);
   // What another machine does to a network folder is not reported, but shows in the time stamp.
   const bool changedUnreported =
       !index.changeReported && (status.st_mtim.tv_sec != index.seen.st_mtim.tv_sec ||
                                 status.st_mtim.tv_nsec != index.seen.st_mtim.tv_nsec);
   if (index.watch < 0 || changedUnreported) {
-    if (index.watch < 0 && ++index.scans > kScansBeforeWatching) Watch(folder, index);
+    // It is the first watch that is dear; further ones cost less than a scan.
+    if (index.watch < 0 && (++index.scans > kScansBeforeWatching || !watched.empty())) {
+      Watch(folder, index);
+    }
     index.spellings.clear();
     for (const std::string& name : ListFolder(folder)) index.Add(name);
   }

@@ -84,6 +84,18 @@ TEST_F(Files, LookUpsSeeWhatOthersDoAtOnce) {
   }
 }
 
+TEST_F(Files, LookUpsHoldInMoreFoldersThanAreRemembered) {
+  for (int visit = 0; visit < 80; ++visit) {
+    const std::string folder = "DIR" + Decimal(visit % 40);
+    fs::create_directories(Native(folder));
+    for (int file = 0; file < 10; ++file) {
+      const std::string number = Decimal(visit * 10 + file);
+      Put(folder + "/New" + number, "x");
+      EXPECT_TRUE(FileExists("C:\\" + folder + "\\NEW" + number)) << number;
+    }
+  }
+}
+
 TEST_F(Files, MatchWildcardsAndProgramNames) {
   Put("EZY/orvmisc", "program");
   Put("EZY/Config.1", "1");
