@@ -59,8 +59,12 @@ bool FileRecordPass::ReadDescription(ReadBuffer& store, const std::string& store
     return false;
   }
   descText_ = bytes->substr(0, length - 1);
-  ReplaceChar(descText_, '\n', ' ');
-  ReplaceChar(descText_, '\r', ' ');
+  if (Contains(descText_, '\n') || Contains(descText_, '\r')) {
+    unbroken_ = descText_;
+    ReplaceChar(unbroken_, '\n', ' ');
+    ReplaceChar(unbroken_, '\r', ' ');
+    descText_ = unbroken_;
+  }
   return true;
 }
 

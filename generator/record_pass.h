@@ -43,7 +43,8 @@ class FileRecordPass {
   EntryFormatter formatter_{run_.config};
 
   FileListHeaderRecord file_;
-  std::string descText_;
+  std::string_view descText_;  // in the store's buffer, or in unbroken_ if it had line ends
+  std::string unbroken_;
 };
 
 }  // namespace generator

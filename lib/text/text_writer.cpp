@@ -14,22 +14,28 @@ TextWriter::~TextWriter() {
   Ignore(file_.WriteString(buffer_));
 }
 
-size_t TextWriter::LineLength() const {
-  const size_t lineEnd = buffer_.rfind('\n');
-  return lineEnd == buffer_.npos ? flushedOfLine_ + buffer_.size() : buffer_.size() - lineEnd - 1;
+size_t TextWriter::LineLength(size_t upTo) const {
+  const size_t lineEnd = std::string_view(buffer_).substr(0, upTo).rfind('\n');
+  return lineEnd == buffer_.npos ? flushedOfLine_ + upTo : upTo - lineEnd - 1;
 }
 
 TextWriter& TextWriter::operator<<(AtColumn at) {
-  if (std::cmp_greater_equal(LineLength(), at.column)) *this << endLine;
-  return *this << Blanks(at.column - 1 - static_cast<int64_t>(LineLength()));
+  if (std::cmp_greater_equal(LineLength(buffer_.size()), at.column)) *this << endLine;
+  return *this << Blanks(at.column - 1 - static_cast<int64_t>(LineLength(buffer_.size())));
+}
+
+// Writes that end in the middle of a page cost the system markedly more.
+void TextWriter::WriteWholeBlocks() { WriteOut(buffer_.size() / kBufferSize * kBufferSize); }
+
+void TextWriter::WriteOut(size_t count) {
+  flushedOfLine_ = LineLength(count);
+  const DosError error = file_.WriteString(std::string_view(buffer_).substr(0, count));
+  buffer_.erase(0, Failed(error) ? buffer_.size() : count);
+  Check(error, file_);
 }
 
 void TextWriter::Flush() {
-  if (!file_.IsOpen()) return;
-  flushedOfLine_ = LineLength();
-  const DosError error = file_.WriteString(buffer_);
-  buffer_.clear();
-  Check(error, file_);
+  if (file_.IsOpen()) WriteOut(buffer_.size());
 }
 
 void TextWriter::Close() {

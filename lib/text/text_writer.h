@@ -27,7 +27,7 @@ class TextWriter {
 
   TextWriter& operator<<(std::string_view text) {
     buffer_.append(text);
-    if (buffer_.size() >= kBufferSize && file_.IsOpen()) Flush();
+    if (buffer_.size() >= kBufferSize && file_.IsOpen()) WriteWholeBlocks();
     return *this;
   }
   TextWriter& operator<<(char c) { return *this << std::string_view(&c, 1); }
@@ -43,7 +43,9 @@ class TextWriter {
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
 
-  size_t LineLength() const;
+  size_t LineLength(size_t upTo) const;
+  void WriteWholeBlocks();
+  void WriteOut(size_t count);
 
   File file_;
   std::string buffer_;
