@@ -15,7 +15,6 @@ namespace {
 
 void ShowHelp() {
   ClearScreen();
-  Locate(1, 1);
   for (int i = 0; i < 3; ++i) PrintLine();
   for (const char* line :
        {"/NOL   : Do not create any file lists.", "/NOS   : Do not create any ANS/ASC screens",
@@ -33,9 +32,9 @@ void StoreRunDate(const Run& run) {
   // A configuration found in the current directory may name a product directory that has none.
   const std::string& directory =
       IsMissing(JoinPath(run.productDir, kConfigFile)) ? run.configDir : run.productDir;
-  File file = OrFail(OpenFile(JoinPath(directory, kConfigFile), Access::ReadWrite,
-                              Sharing::DenyWrite, WhenBusy::Wait),
-                     CallSite{1314}, Quoted(directory), kConfigFile);
+  File file =
+      OrFail(OpenFile(JoinPath(directory, kConfigFile), Access::ReadWrite, Sharing::DenyWrite),
+             CallSite{1314}, Quoted(directory), kConfigFile);
   auto config = ReadOrFail<ConfigRecord>(file, 1, CallSite{1317});
   config.runDate = DecimalDate(Today());
   WriteOrFail(file, 1, config);

@@ -1,7 +1,7 @@
 #include "generator/todays_downloads.h"
 
 #include "generator/run.h"
-#include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/text/bulletin.h"
 #include "lib/text/strings.h"
@@ -57,15 +57,10 @@ bool TodaysDownloads(std::string_view hostDir, std::string_view screensDir, Date
     return false;
   }
   const File file = OpenOrFail(hostDir, kTransactionFile, Access::Read);
-  ReadBuffer records(file);
   Bulletin screen = CreateBulletin(screensDir, "TodayDwn");
   WriteHead(screen, order);
-  const int64_t count = WholeRecordCount<DownloadTransaction>(file);
-  for (int64_t n = 1; n <= count; ++n) {
-    DownloadTransaction download;
-    Check(records.ReadAt(n, download), file);
-    WriteRow(screen, download);
-  }
+  ForEachRecord<DownloadTransaction>(file,
+                                     [&](const auto& download) { WriteRow(screen, download); });
   WriteFoot(screen);
   screen.Close();
   return true;

@@ -1,7 +1,7 @@
 #include "history/message_scan.h"
 
+#include "lib/dos/records.h"
 #include "lib/host/message_base.h"
-#include "lib/suite/history_files.h"
 #include "lib/text/dates.h"
 #include "lib/ui/console.h"
 #include "lib/ui/painting.h"

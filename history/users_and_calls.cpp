@@ -1,8 +1,7 @@
 #include "history/users_and_calls.h"
 
-#include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/host/users.h"
-#include "lib/suite/history_files.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 
@@ -24,16 +23,6 @@ constexpr struct {
 
 std::optional<File> OpenHostFile(std::string_view hostDir, const std::string& name) {
   return OpenUnlessMissing(JoinPath(hostDir, name), CallSite{272}, {Quoted(hostDir), name});
-}
-
-template <Record T>
-void ForEachRecord(const File& file, CallSite site, auto visit) {
-  ReadBuffer buffer(file);
-  T record;
-  for (int64_t n = 1, count = RecordCount<T>(file); n <= count; ++n) {
-    Check(buffer.ReadAt(n, record), file, site);
-    visit(record);
-  }
 }
 
 void CountUser(const UserExtRecord& user, DayNumber today, CallerHistoryRecord& run) {
@@ -79,16 +68,18 @@ void ScanUserFile(std::string_view hostDir, Date today, const Log& log, CallerHi
   const auto users = OpenHostFile(hostDir, "USERSEXT.BBS");
   if (!users) return log.WriteLogLine("± Unable to locate USERSEXT.BBS");
   const DayNumber day = DateToDays(today);
-  ForEachRecord<UserExtRecord>(*users, CallSite{278},
-                               [&](const auto& user) { CountUser(user, day, run); });
+  ForFirstRecords<UserExtRecord>(
+      *users, RecordCount<UserExtRecord>(*users),
+      [&](const auto& user) { CountUser(user, day, run); }, CallSite{278});
 }
 
 void TallyYesterdaysCalls(std::string_view hostDir, CallerHistoryRecord& run) {
   const auto calls = OpenHostFile(hostDir, "YESTER.BBS");
   if (!calls) return;
   PrintMessageAt("■ Writing caller history..", 3, 1, LightGrey);
-  ForEachRecord<YesterdayCallerRecord>(*calls, CallSite{328},
-                                       [&](const auto& call) { CountCall(call, run); });
+  ForFirstRecords<YesterdayCallerRecord>(
+      *calls, RecordCount<YesterdayCallerRecord>(*calls),
+      [&](const auto& call) { CountCall(call, run); }, CallSite{328});
 }
 
 }  // namespace history

@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "lib/dos/checked_files.h"
-#include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/text/text_file.h"
 #include "lib/ui/console.h"
 
@@ -22,33 +21,10 @@ inline File OpenOrEnd(std::string_view path) {
   return std::move(*file);
 }
 
-inline void CheckPath(DosError error, std::string_view path) {
-  const FileLabel label = LabelOf(path);
-  Check(error, {}, label.directory, label.name);
-}
-
 inline Lines LoadLinesOrFail(std::string_view path) {
   auto lines = LoadTextFile(path);
   CheckPath(lines.Error(), path);
   return std::move(*lines);
-}
-
-// Calls `visit` with each whole record. What is left of a record at the end is passed over.
-template <Record T>
-void ForEachRecord(const File& file, auto visit, CallSite site = {}) {
-  ReadBuffer buffer(file);
-  T record;
-  for (int64_t n = 1, count = WholeRecordCount<T>(file); n <= count; ++n) {
-    Check(buffer.ReadAt(n, record), file, site);
-    visit(record);
-  }
-}
-
-template <Record T>
-std::vector<T> WholeRecords(const File& file) {
-  std::vector<T> records;
-  ForEachRecord<T>(file, [&records](const T& record) { records.push_back(record); });
-  return records;
 }
 
 // With the fraction that tells the sysop of a damaged file.

@@ -5,6 +5,7 @@
 #include "lib/dos/paths.h"
 #include "lib/text/numbers.h"
 #include "platform/file.h"
+#include "platform/file_system.h"
 
 inline void Check(DosError error, CallSite site, std::string_view path, std::string_view fileName) {
   if (Failed(error)) PrintErr(error, site, path, fileName);
@@ -13,6 +14,11 @@ inline void Check(DosError error, CallSite site, std::string_view path, std::str
 // The report names the file by its label.
 inline void Check(DosError error, const File& file, CallSite site = {}) {
   Check(error, site, file.label.directory, file.label.name);
+}
+
+inline void CheckPath(DosError error, std::string_view path) {
+  const FileLabel label = LabelOf(path);
+  Check(error, {}, label.directory, label.name);
 }
 
 template <class T>
@@ -32,6 +38,15 @@ inline File OpenOrFail(std::string_view directory, std::string_view name, Access
                        CallSite site = {}, Sharing sharing = Sharing::DenyNone) {
   return Labelled(OpenFile(JoinPath(directory, name), access, sharing), site,
                   {std::string(directory), std::string(name)});
+}
+
+// Nothing when the file is certainly not there. One that we may not look at is a fatal report, or
+// it would be taken for an empty one.
+inline std::optional<File> OpenUnlessMissing(std::string_view path, CallSite site,
+                                             FileLabel label) {
+  auto opened = OpenFile(path, Access::Read);
+  if (!opened && IsMissing(path)) return std::nullopt;
+  return Labelled(std::move(opened), site, std::move(label));
 }
 
 inline File CreateOrFail(std::string_view directory, std::string_view name, CallSite site = {}) {

@@ -1,6 +1,6 @@
 #include "shell/history/exports.h"
 
-#include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "lib/text/text_writer.h"
 #include "shell/history/reading.h"
@@ -42,15 +42,12 @@ void ExportMessageHistory(std::string_view productDir) {
   const auto file = OpenHistoryFile(productDir, kMsgBaseHistoryFile, CallSite{296});
   TextWriter text = CreateTextFile("", "MsgBase.Asc");
   if (file) {
-    ReadBuffer buffer(*file);
-    MsgBaseHistoryRecord slot;
-    for (int64_t n = 1, count = WholeRecordCount<MsgBaseHistoryRecord>(*file); n <= count; ++n) {
-      Check(buffer.ReadAt(n, slot), *file);
+    ForEachRecord<MsgBaseHistoryRecord>(*file, [&text](const MsgBaseHistoryRecord& slot) {
       for (int32_t number : {slot.areaNumber, slot.nextRecord, slot.capacity, slot.messageCount}) {
         text << Figure(number) << ',';
       }
       text << DateFigure(slot.date) << endLine;
-    }
+    });
   }
   text.Close();
 }

@@ -114,7 +114,7 @@ void BoardDays::CleanUpAndMoveAnArea(Tmux& tmux) const {
 
   OpenShell(tmux);
   tmux.Press("Down Down Down Down Down Enter M-m Down Down Enter");
-  tmux.WaitFor("Area number:   3");
+  tmux.WaitFor("Area number: 3");
   tmux.Press("Escape Left Up Enter");
   tmux.WaitFor("level 0");
   EXPECT_FALSE(FileExists("ORVANTA.NOW"));
@@ -160,13 +160,15 @@ TEST_F(BoardDays, FromSetUpToTheHistoryExports) {
   LiveOneDay(40);
   EXPECT_THAT(Read("NEWFILES.LST"), Not(HasSubstr("FRESH.ZIP        10k")));
   EXPECT_EQ(Read("NEWS.TXT"), "14;9;7\r\n/31-01-26/Fresh\r\nStays\r\n");
-  EXPECT_THAT(Read("ORVANTA.LOG"), AllOf(StartsWith("-------- Sat 31 Jan 2026"), Not(HasSubstr("30 Jan"))));
+  EXPECT_THAT(Read("ORVANTA.LOG"),
+              AllOf(StartsWith("-------- Sat 31 Jan 2026"), Not(HasSubstr("30 Jan"))));
   Do("orvdstat /E");
   EXPECT_THAT(Read("ORVDOOR.TXT"), HasSubstr(Pad("DRAGONS", 30) + " Calls:     6 Last: 01/02/26"));
 
   CleanUpAndMoveAnArea(tmux);
-  EXPECT_THAT(Read("ALLFILES.LST"), AllOf(HasSubstr("Area   3: Utilities"), HasSubstr("Came in January"),
-                                          Not(HasSubstr("Area   1")), Not(HasSubstr("STALE.ZIP"))));
+  EXPECT_THAT(Read("ALLFILES.LST"),
+              AllOf(HasSubstr("Area   3: Utilities"), HasSubstr("Came in January"),
+                    Not(HasSubstr("Area   1")), Not(HasSubstr("STALE.ZIP"))));
   Do("orvmisc /UPEX /U=Ann Lee");
   EXPECT_THAT(Read("UPLDLIST.TXT"), StartsWith("[2 files uploaded by: ANN LEE]"));
 

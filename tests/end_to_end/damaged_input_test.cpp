@@ -21,16 +21,22 @@ namespace {
 
 enum class Damage { Removed, Emptied, CutShort, BytesChanged, AllRandom };
 
+void PrintTo(Damage damage, std::ostream* name) {
+  constexpr const char* kNames[] = {"Removed", "Emptied", "CutShort", "BytesChanged", "AllRandom"};
+  *name << kNames[static_cast<int>(damage)];
+}
+
 // The sanitizers make a slow run, but not this slow: the alarm ends the test as a hang.
 constexpr int kSecondsPerRun = 60;
 
 constexpr int kShellKeys[] = {
-    kEnter,    kEnter,     kEnter,   kEnter,   kDown,     kDown,     kDown,     kUp,      kLeft,
-    kRight,    kPgUp,      kPgDn,    kHome,    kEnd,      kTab,      kShiftTab, kSpace,   kIns,
-    kDel,      kBackspace, kF1,      kF2,      kF3,       kF8,       kF10,      kCtrlF10, kAltF1,
-    kAltF2,    kAltF10,    Alt('C'), Alt('E'), Alt('M'),  Alt('P'),  Alt('R'),  Alt('S'), Alt('U'),
-    kCtrlLeft, kCtrlRight, kCtrlEnd, kCtrlHome, kCtrlPgUp, kCtrlPgDn, Ctrl('N'), Ctrl('P'), Ctrl('Y'),
-    kEsc,      'Y',        'N',      '0',      '1',       '9',       '.',       '\\',     '/'};
+    kEnter,    kEnter,    kEnter,    kEnter,     kDown,     kDown,      kDown,    kUp,
+    kLeft,     kRight,    kPgUp,     kPgDn,      kHome,     kEnd,       kTab,     kShiftTab,
+    kSpace,    kIns,      kDel,      kBackspace, kF1,       kF2,        kF3,      kF8,
+    kF10,      kCtrlF10,  kAltF1,    kAltF2,     kAltF10,   Alt('C'),   Alt('E'), Alt('M'),
+    Alt('P'),  Alt('R'),  Alt('S'),  Alt('U'),   kCtrlLeft, kCtrlRight, kCtrlEnd, kCtrlHome,
+    kCtrlPgUp, kCtrlPgDn, Ctrl('N'), Ctrl('P'),  Ctrl('Y'), kEsc,       'Y',      'N',
+    '0',       '1',       '9',       '.',        '\\',      '/'};
 
 // Each as its menu's number and how often Down is pressed to reach it.
 constexpr std::pair<int, int> kMenuItems[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5},
@@ -66,10 +72,14 @@ class DamagedBoard : public BoardTest, public testing::WithParamInterface<Damage
   void Spoil(const std::string& name, std::string bytes, Damage damage) {
     std::filesystem::remove(root / name);
     if (damage == Damage::Removed) return;
-    if (damage == Damage::Emptied || bytes.empty()) bytes.clear();
-    else if (damage == Damage::CutShort) bytes.resize(Below(bytes.size()));
-    else if (damage == Damage::AllRandom) std::ranges::generate(bytes, random_);
-    else ChangeSomeBytes(bytes);
+    if (damage == Damage::Emptied || bytes.empty())
+      bytes.clear();
+    else if (damage == Damage::CutShort)
+      bytes.resize(Below(bytes.size()));
+    else if (damage == Damage::AllRandom)
+      std::ranges::generate(bytes, random_);
+    else
+      ChangeSomeBytes(bytes);
     std::ofstream(root / name) << bytes;
   }
 
@@ -77,7 +87,8 @@ class DamagedBoard : public BoardTest, public testing::WithParamInterface<Damage
   void ChangeSomeBytes(std::string& bytes) {
     constexpr std::string_view kTelling("\0\xFF\x7F\x80\\.:/\r", 9);
     for (int count = 1 + Below(1 + bytes.size() / 20); count > 0; --count) {
-      const size_t at = Below(bytes.size()), length = std::min<size_t>(1 + Below(4), bytes.size() - at);
+      const size_t at = Below(bytes.size()),
+                   length = std::min<size_t>(1 + Below(4), bytes.size() - at);
       bytes.replace(at, length, length, Below(2) ? kTelling[Below(kTelling.size())] : random_());
     }
   }
@@ -94,10 +105,11 @@ class DamagedBoard : public BoardTest, public testing::WithParamInterface<Damage
   void RunAllPrograms() {
     Survive(generator::RunGenerator, "");
     Survive(history::RunHistory, "");
-    for (const char* words : {"/S", "/E", "/P1", "/A=New", "/R"}) Survive(doorstat::RunDoorStats, words);
-    for (const char* words : {"", "/STAT 3", "/POINT", "/AGE", "/DIRS DOOR LIST", "/PURGE", "/MSGD",
-                              "/FILD", "/UPEX", "/VIEW", "/U=A", "/TRIM 7", "/FBCL TEST", "/FBCL",
-                              "/CLEAN"}) {
+    for (const char* words : {"/S", "/E", "/P1", "/A=New", "/R"})
+      Survive(doorstat::RunDoorStats, words);
+    for (const char* words :
+         {"", "/STAT 3", "/POINT", "/AGE", "/DIRS DOOR LIST", "/PURGE", "/MSGD", "/FILD", "/UPEX",
+          "/VIEW", "/U=A", "/TRIM 7", "/FBCL TEST", "/FBCL", "/CLEAN"}) {
       terminal.Feed("YYY");
       Survive(misc::RunMaintenance, words);
     }

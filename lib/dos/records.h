@@ -1,0 +1,39 @@
+// Reading many records of a file. Failures are fatal reports.
+#pragma once
+
+#include <vector>
+
+#include "lib/dos/checked_files.h"
+#include "lib/dos/read_buffer.h"
+
+// Calls `visit` with each of the first `count` records.
+template <Record T>
+void ForFirstRecords(const File& file, int64_t count, auto visit, CallSite site = {}) {
+  ReadBuffer buffer(file);
+  T record;
+  for (int64_t n = 1; n <= count; ++n) {
+    Check(buffer.ReadAt(n, record), file, site);
+    visit(record);
+  }
+}
+
+// What is left of a record at the end is passed over.
+template <Record T>
+void ForEachRecord(const File& file, auto visit, CallSite site = {}) {
+  ForFirstRecords<T>(file, WholeRecordCount<T>(file), visit, site);
+}
+
+// `count` records from number `first` on, in one read.
+template <Record T>
+std::vector<T> ReadRecordRange(const File& file, int64_t first, int64_t count, CallSite site) {
+  if (count <= 0) return {};
+  std::vector<T> records(count);
+  const std::span bytes(reinterpret_cast<char*>(records.data()), count * sizeof(T));
+  Check(file.ReadBlockAt((first - 1) * int64_t{sizeof(T)}, bytes), file, site);
+  return records;
+}
+
+template <Record T>
+std::vector<T> WholeRecords(const File& file, CallSite site = {}) {
+  return ReadRecordRange<T>(file, 1, WholeRecordCount<T>(file), site);
+}
