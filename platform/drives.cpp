@@ -36,6 +36,10 @@ struct Place {
 std::map<char, Drive> drives;
 char currentDrive = 'C';
 
+struct {
+  std::string asked, spelled;
+} lastFolder;
+
 char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
 std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
 bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
@@ -117,6 +121,7 @@ Result<Place> DirectoryPlace(std::string_view directory) {
 void MountDrives() {
   ForgetFolders();
   drives.clear();
+  lastFolder = {};
   std::error_code error;
   const fs::path workingDirectory = fs::current_path(error);
   bool anySet = false;
@@ -192,8 +197,15 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   struct stat status;
   if (lstat(path.Whole().c_str(), &status) == 0) return path;
 
+  // Names tend to come folder by folder. Only a find is trusted, since the folder may have gone.
+  if (lastFolder.asked == path.folder) {
+    if (const auto entry = FindEntry(lastFolder.spelled, name)) {
+      return NativePath{lastFolder.spelled, *entry, true};
+    }
+  }
   if (DosError error = SpellDirectories(*place); Failed(error)) return error;
-  path.folder = NativeOf(*place);
+  lastFolder = {path.folder, NativeOf(*place)};
+  path.folder = lastFolder.spelled;
   const auto entry = FindEntry(path.folder, name);
   path.exists = entry.has_value();
   path.name = entry ? *entry : ToUtf8(FoldedName(name));
