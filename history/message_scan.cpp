@@ -36,6 +36,7 @@ void ShowProgress(const MsgBaseHistoryRecord& record, int64_t totalMessages) {
 MessageScan ScanMessageBase(const File& areas, int slots, std::string_view messageBasePath,
                             Date today) {
   ClearScreen();
+  Locate(5, 1);  // what is printed from here on stays clear of the four progress rows
   PrintMessageAt("■ Processing message base area", 1, 1, LightGrey);
 
   MessageScan scan;

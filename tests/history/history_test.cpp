@@ -117,6 +117,7 @@ TEST_F(HistoryRun, RecordsTheDay) {
   EXPECT_EQ(terminal.output,
             "■ Processing message base area\n■ Scanning user file..\n07-04-2017     16866 \n"
             "■ Writing caller history..\n");
+  EXPECT_EQ(terminal.Row(5), "07-04-2017     16866");
 }
 
 TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
