@@ -136,6 +136,11 @@ std::vector<std::string> Spellings(const std::string& folder, const std::string&
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName) {
   struct stat status;
   if (lstat((folder + '/' + nativeName).c_str(), &status) == 0) return nativeName;
+  // The usual spelling needs no scan, and is found also in a folder that we may not list.
+  const std::string capitals = ToUtf8(FoldedName(nativeName));
+  if (capitals != nativeName && lstat((folder + '/' + capitals).c_str(), &status) == 0) {
+    return capitals;
+  }
   const auto names = Spellings(folder, nativeName);
   return names.empty() ? std::nullopt : std::optional(names.front());
 }

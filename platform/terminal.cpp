@@ -20,7 +20,9 @@ class StandardTerminal : public Terminal {
   std::optional<Key> ReadKey() override {
     EnterKeyMode(role);
     while (!keys_.Peek() && !keys_.HasEnded()) {
-      if (WaitForInput(-1) == Waited::Redraw) Redraw();
+      if (WaitForInput(-1) != Waited::Redraw) continue;
+      EnterKeyMode(role);
+      Redraw();
     }
     return keys_.Take();
   }
@@ -83,7 +85,8 @@ class PlainTerminal : public StandardTerminal {
 
 class AnsiTerminal : public StandardTerminal {
  public:
-  bool IsRedirected() const override { return false; }
+  // A batch job in the background keeps to lines, and does not paint over the sysop's other work.
+  bool IsRedirected() const override { return startedInBackground_; }
 
   void PrintInFlow(std::string_view text, Attribute attribute) override {
     // The usual grey is left to the terminal's own colours, and so is a black background.
@@ -95,9 +98,10 @@ class AnsiTerminal : public StandardTerminal {
   void EndLineInFlow() override { WriteToTerminal("\n"); }
 
   void ShowScreen() override {
-    const bool whole = TakeRedrawRequest() || !shown_;
+    const bool anew = !IsInScreenMode();
+    if (anew) TakeOver();
+    const bool whole = TakeRedrawRequest() || anew;
     if (whole) size_ = MeasureSize();
-    if (!shown_) TakeOver();
     WriteToTerminal(PaintSequences(whole ? nullptr : &*shown_, screen, size_));
     shown_ = screen;
   }
@@ -123,9 +127,9 @@ class AnsiTerminal : public StandardTerminal {
   // Wrapping is off, so that the bottom right cell does not scroll the screen. A batch program
   // paints on the normal screen, after pushing what was there into the scrollback.
   void TakeOver() {
-    EnterKeyMode(role);
+    if (role == Role::Interactive || !IsInBackground()) EnterKeyMode(role);
     const std::string makeRoom =
-        role == Role::Interactive ? "\x1b[?1049h" : std::string(size_.rows - 1, '\n');
+        role == Role::Interactive ? "\x1b[?1049h" : std::string(MeasureSize().rows - 1, '\n');
     EnterScreenMode(makeRoom + "\x1b[?7l", LeaveSequences(kScreenRows));
   }
 
@@ -143,6 +147,7 @@ class AnsiTerminal : public StandardTerminal {
   }
 
   TerminalSize size_;
+  const bool startedInBackground_ = IsInBackground();
 };
 
 Terminal* testTerminal = nullptr;

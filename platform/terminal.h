@@ -20,7 +20,7 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
-  // Output goes to a file or a pipe.
+  // Output goes to a file or a pipe, or to a terminal that another job is using.
   virtual bool IsRedirected() const = 0;
 
   virtual void PrintInFlow(std::string_view text, Attribute attribute) = 0;

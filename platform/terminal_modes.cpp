@@ -4,8 +4,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -14,9 +16,9 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SI
                                   SIGFPE, SIGILL,  SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGTSTP};
 
 // Each is filled in before its flag is raised, so a handler never sees half of one.
-termios normalMode, keyMode;
+std::optional<termios> normalMode;
 volatile sig_atomic_t inKeyMode = false;
-std::string enterScreen, leaveScreen;
+std::string leaveScreen;
 volatile sig_atomic_t inScreenMode = false;
 
 volatile sig_atomic_t redrawRequested = false;
@@ -29,19 +31,17 @@ void Handle(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
-void OnResize(int) { redrawRequested = true; }
+void RequestRedraw(int) { redrawRequested = true; }
 
 void OnEndingSignal(int signal) {
   const int earlierErrno = errno;
-  if (inScreenMode) WriteToTerminal(leaveScreen);
-  if (inKeyMode) tcsetattr(STDIN_FILENO, TCSANOW, &normalMode);
+  LeaveScreenMode(leaveScreen);
+  LeaveKeyMode();
   sigaction(signal, &earlierActions[signal], nullptr);
   raise(signal);
 
-  // Still here: we were only suspended, and have been resumed.
+  // Still here: we were only suspended, and have been resumed. The redraw takes the terminal again.
   Handle(signal, OnEndingSignal);
-  if (inKeyMode && tcgetpgrp(STDIN_FILENO) == getpgrp()) tcsetattr(STDIN_FILENO, TCSANOW, &keyMode);
-  if (inScreenMode) WriteToTerminal(enterScreen);
   redrawRequested = true;
   errno = earlierErrno;
 }
@@ -49,7 +49,7 @@ void OnEndingSignal(int signal) {
 void CatchSignals() {
   static bool catching = false;
   if (std::exchange(catching, true)) return;
-  Handle(SIGWINCH, OnResize);
+  for (int signal : {SIGWINCH, SIGCONT}) Handle(signal, RequestRedraw);
   for (int signal : kEndingSignals) {
     sigaction(signal, nullptr, &earlierActions[signal]);
     if (earlierActions[signal].sa_handler != SIG_IGN) Handle(signal, OnEndingSignal);
@@ -72,13 +72,20 @@ void WriteToTerminal(std::string_view bytes) {
   }
 }
 
+bool IsInBackground() {
+  const pid_t foreground = std::max(tcgetpgrp(STDIN_FILENO), tcgetpgrp(STDOUT_FILENO));
+  return foreground > 0 && foreground != getpgrp();
+}
+
 void EnterKeyMode(Role role) {
-  if (inKeyMode || tcgetattr(STDIN_FILENO, &normalMode) != 0) return;
-  // A job in the background would be stopped for touching the modes.
-  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
-  if (foreground > 0 && foreground != getpgrp()) return;
+  // The system stops us in this call until we are brought to the foreground.
+  if (IsInBackground()) tcdrain(STDIN_FILENO);
+  termios keyMode;
+  if (tcgetattr(STDIN_FILENO, &keyMode) != 0) return;
+  // Noted only once: a child program may leave the terminal in any state.
+  if (!normalMode) normalMode = keyMode;
   CatchSignals();
-  keyMode = normalMode;
+  keyMode = *normalMode;
   keyMode.c_iflag &= ~(ICRNL | INLCR | IGNCR | ISTRIP | IXON);
   keyMode.c_lflag &= ~(ICANON | ECHO | IEXTEN | (role == Role::Interactive ? ISIG : 0));
   keyMode.c_cc[VMIN] = 1;
@@ -88,22 +95,23 @@ void EnterKeyMode(Role role) {
 }
 
 void LeaveKeyMode() {
-  if (inKeyMode) tcsetattr(STDIN_FILENO, TCSANOW, &normalMode);
+  if (inKeyMode && !IsInBackground()) tcsetattr(STDIN_FILENO, TCSANOW, &*normalMode);
   inKeyMode = false;
 }
 
 void EnterScreenMode(std::string_view enter, std::string_view leaveOnSignal) {
   CatchSignals();
-  enterScreen = enter;
   leaveScreen = leaveOnSignal;
   inScreenMode = true;
   WriteToTerminal(enter);
 }
 
 void LeaveScreenMode(std::string_view leave) {
-  WriteToTerminal(leave);
+  if (inScreenMode) WriteToTerminal(leave);
   inScreenMode = false;
 }
+
+bool IsInScreenMode() { return inScreenMode; }
 
 bool TakeRedrawRequest() {
   if (!redrawRequested) return false;
@@ -112,11 +120,11 @@ bool TakeRedrawRequest() {
 }
 
 Waited WaitForInput(int milliseconds) {
-  // The signal is held back until we are waiting, or a resize just before would go unnoticed.
-  sigset_t resize, usual;
-  sigemptyset(&resize);
-  sigaddset(&resize, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &resize, &usual);
+  // These signals are held back until we are waiting, or one just before would go unnoticed.
+  sigset_t redrawing, usual;
+  sigemptyset(&redrawing);
+  for (int signal : {SIGWINCH, SIGCONT, SIGTSTP}) sigaddset(&redrawing, signal);
+  sigprocmask(SIG_BLOCK, &redrawing, &usual);
   const bool patient = milliseconds < 0;
   const timespec timeout{milliseconds / 1000, milliseconds % 1000 * 1'000'000L};
   pollfd input{STDIN_FILENO, POLLIN, 0};

@@ -9,7 +9,10 @@
 
 void WriteToTerminal(std::string_view bytes);
 
-// Keys arrive one by one and are not echoed.
+// Another job has the terminal.
+bool IsInBackground();
+
+// Keys arrive one by one and are not echoed. A job in the background first waits for its turn.
 void EnterKeyMode(Role role);
 void LeaveKeyMode();
 
@@ -17,6 +20,7 @@ void LeaveKeyMode();
 // LeaveScreenMode.
 void EnterScreenMode(std::string_view enter, std::string_view leaveOnSignal);
 void LeaveScreenMode(std::string_view leave);
+bool IsInScreenMode();
 
 // True once after the terminal was resized or the program resumed.
 bool TakeRedrawRequest();

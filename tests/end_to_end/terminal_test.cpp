@@ -46,6 +46,43 @@ TEST_F(RealTerminal, IsPutBackAfterAFatalSignal) {
   ExpectPutBack(tmux);
 }
 
+TEST_F(RealTerminal, IsLeftAloneFromTheBackgroundAndTakenAgainInTheForeground) {
+  Tmux tmux;
+  tmux.TypeLine("$PROBE batch </dev/null & wait; echo job' 'ended");
+  tmux.WaitFor("job ended");
+  EXPECT_THAT(tmux.Capture(), HasSubstr("Line 1\nLine 2"));
+
+  // `wait` comes back when the job stops.
+  Start(tmux, "$PROBE & wait $!; fg");
+  tmux.WaitFor("[Harbour");
+  tmux.Press("End BSpace F5");
+  ExpectPutBack(tmux);
+  EXPECT_THAT(tmux.Capture(), HasSubstr("Got Harbou with -63"));
+
+  tmux.TypeLine("clear; $PROBE batch");
+  tmux.WaitFor("Title");
+  tmux.Press("C-z");
+  tmux.WaitFor("Stopped");
+  tmux.TypeLine("bg; wait %%; clear; fg");
+  tmux.WaitUntilGone("Stopped");
+  tmux.WaitFor("Title");
+  tmux.Press("x");
+  tmux.WaitFor("Error 53");
+}
+
+TEST_F(RealTerminal, IsPutBackWhateverAChildProgramDidToIt) {
+  BuildBoard({});
+  Tmux tmux;
+  Start(tmux, "SHELL=/bin/sh orvshell");
+  tmux.WaitFor("Configuration");
+  tmux.Press("M-z");
+  tmux.WaitFor("Type EXIT");
+  tmux.TypeLine("stty raw -echo; exit");
+  tmux.WaitFor("Configuration");
+  tmux.Press("Escape");
+  ExpectPutBack(tmux);
+}
+
 TEST_F(RealTerminal, KeepsABatchProgramsScreenAndReportAndLetsCtrlCStopIt) {
   for (const auto& [key, ending] : {std::pair{"Escape", "level 53"}, {"C-c", "level 130"}}) {
     Tmux tmux(80, 40);
