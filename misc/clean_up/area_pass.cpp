@@ -1,12 +1,15 @@
 #include "misc/clean_up/area_pass.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "lib/ui/console.h"
 #include "platform/file_system.h"
 
 namespace misc {
 namespace {
 
-constexpr CallSite kWritingFlags{404};
+constexpr CallSite kReadingFile{317}, kWritingFlags{404};
 
 File OpenHeader(const CleanUp& cleanUp, int area) {
   const std::string path = FileAreaHeaderName(cleanUp.fileBasePath, area);
@@ -50,11 +53,20 @@ bool DisposeOf(CleanUp& cleanUp, const FileListHeaderRecord& file, std::string_v
   return false;
 }
 
+// Only the flag byte is written, and from a fresh reading: the host does not heed our lock, and may
+// have counted a download or changed another flag during a long copy.
+void SetFlag(File& header, int64_t n, FileFlag flag) {
+  auto file = ReadOrFail<FileListHeaderRecord>(header, n, kReadingFile);
+  flag.Set(file, true);
+  const int64_t offset = (n - 1) * sizeof file + offsetof(FileListHeaderRecord, fileFlags);
+  Check(header.WriteBlockAt(offset, BytesOf(std::as_const(file.fileFlags))), header, kWritingFlags);
+}
+
 Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath) {
   Tallies area;
   for (int64_t n = 1, count = RecordCount<FileListHeaderRecord>(header); n <= count; ++n) {
     // Not read ahead: the host may be counting downloads while we move files.
-    auto file = ReadOrFail<FileListHeaderRecord>(header, n, CallSite{317});
+    const auto file = ReadOrFail<FileListHeaderRecord>(header, n, kReadingFile);
     area.processed.Add(file);
     cleanUp.run.processed.Add(file);
     if (file.downloads >= cleanUp.config.cleanMaxDownloads) continue;
@@ -71,8 +83,7 @@ Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath
     } else if (!IsDeleted(file) && !IsOffline(file)) {
       BeginFileLine(cleanUp.report, file, *date, age);
       if (!DisposeOf(cleanUp, file, downloadPath)) continue;
-      (cleanUp.mode.deletes ? IsDeleted : IsOffline).Set(file, true);
-      WriteOrFail(header, n, file, kWritingFlags);
+      SetFlag(header, n, cleanUp.mode.deletes ? IsDeleted : IsOffline);
     }
   }
   return area;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "lib/dos/paths.h"
 #include "tests/misc/misc_test.h"
 
@@ -191,6 +193,24 @@ TEST_F(CleanUpTest, TheAreaItselfIsNoHoldingDirectory) {
     EXPECT_EQ(Read("\\FILES\\1\\A.ZIP"), ContentOf("A.ZIP"));
     EXPECT_THAT(Flags(), ElementsAre(0));
   }
+}
+
+TEST_F(CleanUpTest, WhatTheHostRecordsDuringACopyIsKept) {
+  LayOut({{"Games", {{"USED", 2048, {1995, 3, 5}, 9}, {"A"}}}});
+  const fs::path header = Native("EZY/FILEBASE/AREA1/FLH00001.BBS");
+  auto file = Files()[1];
+  file.downloads = 1;
+  IsLeftOut.Set(file, true);
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view) {
+    // As the host writes: past our lock.
+    if (operation == FileOperation::Rename) {
+      std::fstream(header).seekp(sizeof file) << BytesOf(std::as_const(file));
+    }
+    return DosError::None;
+  };
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  EXPECT_THAT(Flags(), ElementsAre(0, 0x14));
+  EXPECT_EQ(Files()[1].downloads, 1);
 }
 
 TEST_F(CleanUpTest, StopsWhenOutOfRoom) {
