@@ -156,7 +156,8 @@ std::optional<int64_t> AreaBrowser::ChooseArea() {
     position.pageTop = currentArea - kAreasAboveBar;
     position.barLine = kAreasAboveBar + 1;
   }
-  ShowStatusLine(kPickListKeys);
+  ShowStatusLine(rules.pickStatus);
+  PrintAt(statusLines.Line(kPickListKeys, rules.statusRead), shell::kStatusRow, 1, White);
   const auto chosen = shell::PickFromList(
       position,
       {kBox.Inside(), 40, 36, config.inputColour, config.*rules.pickEntry, config.*rules.pickBar},

@@ -26,6 +26,7 @@ struct EditorRules {
 
   std::string_view pickTitle;
   int pickTitleColumn;
+  int pickStatus;  // the language line on row 24, over which the list's keys are written
   ColourSetting pickEntry, pickBar;
 
   bool escSaves;             // Esc at the save question counts as the answer that is shown

@@ -21,6 +21,7 @@ constexpr EditorRules kRules{
     .statusRead = {1685},
     .pickTitle = " [Pick the file area] ",
     .pickTitleColumn = 41,
+    .pickStatus = 200,
     .pickEntry = &ConfigRecord::frameColour,
     .pickBar = &ConfigRecord::labelColour,
     .asksBeforeFind = true,
@@ -82,9 +83,12 @@ class FileAreas : public AreaBrowser {
   void WriteArea() override {
     FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
     WriteEdits(files.areas, currentArea, stored_.area, edited_.area, kReadArea, kWriteArea,
-               {&FileAreaRecord::listFlags});
+               &FileAreaRecord::listFlags, &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
+               &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
     WriteEdits(files.paths, currentArea, stored_.path, edited_.path, kReadPath, kWritePath,
-               {&FilePathRecord::pathFlags});
+               &FilePathRecord::pathFlags, &FilePathRecord::downloadPath,
+               &FilePathRecord::fileListPath, &FilePathRecord::pathSecurity,
+               &FilePathRecord::areaPassword);
     stored_ = edited_;
   }
 

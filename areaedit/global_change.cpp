@@ -15,14 +15,16 @@ using Change = std::function<void(FilePathRecord&)>;
 
 enum MenuEntry { kMinimumAge = 4, kFreeFiles = 6, kAdoptFiles, kClearPassword = 9, kSetPassword };
 
-// Nothing after Esc.
+// Nothing after Esc. F1 or an arrow is no answer: an empty one would clear every chosen area's
+// value.
 std::optional<std::string> PromptValue(const std::string& prompt, int width,
                                        Casing casing = Casing::Capitals) {
   const int length = prompt.size();
   const int left = DivideRounded(73 - length - width, 2);
-  const Answer answer = Ask(
-      {{9, left, 11, left + length + width + 7}, BoxStyle::Single, kAlertColours, ' ' + prompt},
-      {10, left + length + 4, width, Colours(White, Red), Filter::Any, casing}, "", EndsOn::AnyKey);
+  const Answer answer =
+      Ask({{9, left, 11, left + length + width + 7}, BoxStyle::Single, kAlertColours, ' ' + prompt},
+          {10, left + length + 4, width, Colours(White, Red), Filter::Any, casing}, "",
+          EndsOn::NoExtendedKey);
   return answer.key == kEsc ? std::nullopt : std::optional(answer.text);
 }
 

@@ -18,6 +18,7 @@ constexpr EditorRules kRules{
     .statusRead = {1879},
     .pickTitle = " [Pick the message area] ",
     .pickTitleColumn = 46,
+    .pickStatus = 201,
     .pickEntry = &ConfigRecord::textColour,
     .pickBar = &ConfigRecord::frameColour,
     .escSaves = true,
@@ -67,10 +68,13 @@ class MessageAreas : public AreaBrowser {
   }
 
   void WriteArea() override {
+    using Area = MessageAreaRecord;
     File areas =
         OpenOrFail(hostDir, kMessageAreas, Access::ReadWrite, kAreaAccess, Sharing::DenyWrite);
-    WriteEdits(areas, currentArea, stored_, edited_, kAreaAccess, kAreaAccess,
-               {&MessageAreaRecord::areaFlags, &MessageAreaRecord::areaFlags2});
+    WriteEdits(areas, currentArea, stored_, edited_, kAreaAccess, kAreaAccess, &Area::areaFlags,
+               &Area::areaFlags2, &Area::areaName, &Area::upperText, &Area::shortText,
+               &Area::longText, &Area::maxMessages, &Area::wordValue, &Area::readSecurity,
+               &Area::writeSecurity, &Area::thirdSecurity);
     stored_ = edited_;
   }
 

@@ -9,8 +9,7 @@ Answer Ask(const PromptBox& box, const FieldFormat& field, std::string text, End
   PrintAt(box.secondRow, inside.top + 1, inside.left, box.colours);
   while (true) {
     const int key = EditField(text, field);
-    if (key == kEnter || key == kEsc || endsOn == EndsOn::AnyKey ||
-        (endsOn == EndsOn::NoExtendedKey && !IsExtendedKey(key))) {
+    if (key == kEnter || key == kEsc || (endsOn == EndsOn::NoExtendedKey && !IsExtendedKey(key))) {
       return {text, key};
     }
   }

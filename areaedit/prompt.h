@@ -20,7 +20,7 @@ struct PromptBox {
 };
 
 // After any other key that ends the field editor, the entry is edited further.
-enum class EndsOn { AnyKey, NoExtendedKey, EnterOrEsc };
+enum class EndsOn { NoExtendedKey, EnterOrEsc };
 
 struct Answer {
   std::string text;

@@ -185,6 +185,18 @@ TEST_F(FileAreaTest, ASaveKeepsWhatTheBoardWroteMeanwhile) {
   EXPECT_EQ(Path().minimumAge, 16);
 }
 
+TEST_F(FileAreaTest, AFieldThatTheBoardChangedTooIsSavedAsTyped) {
+  const auto meanwhile = [this] {
+    Change<FileAreaRecord>(kAreas, 1, [](auto& area) {
+      area.areaName.Set("Other");
+      area.uploadArea = 1000;
+    });
+  };
+  EditFileAreas(kEnter, "N\r", kDown, kDown, kClear, "20\r", meanwhile, kCtrlF10);
+  EXPECT_EQ(Area().areaName.Text(), "Names and Toys");
+  EXPECT_EQ(Area().uploadArea, 20);
+}
+
 TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
   FillWithNoise(kPaths);
   const std::string areas = Read(kAreas);
@@ -200,8 +212,8 @@ TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
   EditFileAreas(kAltF10, groups, Times(3, kDown), groups, Shows(10, 29, "│ Minimum Age:"), "256\r",
                 "-1\r", Bells(2), "18\r", expect(144, [](char* at) { *at = 18; }), kDown, kDown,
                 groups, "y\r", groups, "f\r", expect(145, [](char* at) { *at |= 4; }), kDown,
-                groups, "n\r", expect(145, [](char* at) { *at &= ~8; }), kEnd, groups, "opEn",
-                Shows(10, 41, "**** "), kEnter,
+                groups, "n\r", expect(145, [](char* at) { *at &= ~8; }), kEnd, groups, kF1, kUp,
+                "opEn", Shows(10, 41, "**** "), kEnter,
                 expect(135, [](char* at) { std::memcpy(at, "\4opEn    ", 9); }), kUp, groups,
                 kEnter, expect(135, [](char* at) { std::memcpy(at, "\0        ", 9); }), kDown,
                 kEnter, kEsc, "x\r", Shows(24, 1, "0 Areas changed"), groups, "x", kEsc);
