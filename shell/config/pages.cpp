@@ -56,20 +56,35 @@ const struct {
     {69, 320, 65, &UpgradeRule::counter38Min},
 };
 
+bool Allows(const UpgradeRule& rule, int64_t newLevel) {
+  return rule.ruleLevel == 0 || newLevel > rule.ruleLevel;
+}
+
+// A new level that would no longer be a rise is taken away: its cell comes next, but can be
+// skipped, and at 0 the rule moves nobody.
+NumberBinding RuleLevel(UpgradeRule& rule) {
+  return {[&rule] { return rule.ruleLevel; },
+          [&rule](int64_t level) {
+            rule.ruleLevel = level;
+            if (!Allows(rule, rule.newLevel)) rule.newLevel = 0;
+          }};
+}
+
 void AddRuleFields(std::vector<Field>& fields, UpgradeRule& rule, int index, const Form& form) {
   for (const auto& [column, help, ruleNumberColumn, cell] : kRuleColumns) {
     NumberRules rules{.digits = 5, .max = 65000, .refusal = kAbove65000};
     rules.style = [](const std::string& text) { return FormatUsing(WholeValue(text), "#####"); };
     if (cell == &UpgradeRule::newLevel) {
       rules.approve = [&rule, &form](int64_t level) {
-        if (rule.ruleLevel == 0 || level > rule.ruleLevel) return true;
+        if (Allows(rule, level)) return true;
         PlayTune(Tune::Refusal);
         form.showHelp({kLevelNotRaised});
         return false;
       };
     }
+    const auto value = cell == &UpgradeRule::ruleLevel ? RuleLevel(rule) : rule.*cell;
     fields.push_back(Number({kFirstRuleRow + index, column},
-                            {help, Decimal(index + 1) + ']', ruleNumberColumn}, rule.*cell, rules));
+                            {help, Decimal(index + 1) + ']', ruleNumberColumn}, value, rules));
   }
 }
 
