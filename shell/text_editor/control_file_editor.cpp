@@ -24,11 +24,17 @@ std::string_view NameOf(ControlFile kind) {
   return kLockoutFile;
 }
 
+// So that nobody learns of it only from the fatal report, with the text typed and lost.
+void WarnIfUnwritable(std::string_view path) {
+  if (Replacement::Begin(path)) return;
+  PlayTune(Tune::Attention);
+  PrintAt(" WARNING: this file cannot be saved ", kStatusRow, 45, Colours(White, Red));
+}
+
 // Gives whether anything was changed. The text comes back without empty lines at its end.
 bool EditText(Lines& text) {
   text.resize(text.size() + kSpareLines);
   EditorParams params{.rows = 16, .cols = 74, .tabWidth = 8, .textAttr = LightCyan, .framed = true};
-  ShowStatus("Edit details. Press ESC when finished     ");
   Locate(4, 3);
   TextEditor(text, params).Run(EditorAction::EditUntilEsc);
   text.resize(params.lastUsedLine);
@@ -53,6 +59,8 @@ void ListFileEditor(ControlFile kind, std::string_view productDir, bool saveWith
     return ShowErrorStatus("ERROR: Unable to load " + std::string(name) + " (" +
                            ErrorText(text.Error()) + "). Press a key");
   }
+  ShowStatus("Edit details. Press ESC when finished     ");
+  WarnIfUnwritable(path);
   if (!EditText(*text) || !(saveWithoutAsking || AskToSave())) return;
 
   ShowStatus("Saving changes.." + Blanks(25));

@@ -351,6 +351,15 @@ TEST_F(ControlFileTest, OpensAnEmptyFileButNotOneThatCannotBeLoaded) {
   EXPECT_EQ(Read("NEWS.TXT"), "news\r\n");
 }
 
+TEST_F(ControlFileTest, WarnsOfAReadOnlyFileBeforeAnythingIsTyped) {
+  Write("NEWS.TXT", "old\r\n");
+  std::filesystem::permissions("NEWS.TXT", std::filesystem::perms::owner_read);
+  terminal.Feed([&] { EXPECT_THAT(terminal.Row(24), testing::HasSubstr("cannot be saved")); }, "x",
+                kEsc);
+  EXPECT_EQ(Edit(ControlFile::News, true), 75);
+  EXPECT_EQ(Read("NEWS.TXT"), "old\r\n");
+}
+
 TEST_F(ControlFileTest, AFailedSaveIsReportedAndLeavesTheFileWhole) {
   Write("UPGRADE.CTL", "Ann\r\n");
   ForEachFault(
@@ -359,8 +368,9 @@ TEST_F(ControlFileTest, AFailedSaveIsReportedAndLeavesTheFileWhole) {
         return Edit(ControlFile::Lockouts, true);
       },
       [&](const Outcome& outcome) {
-        EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-        EXPECT_THAT(Read("UPGRADE.CTL"), testing::AnyOf("Ann\r\n", "Bob\r\nAnn\r\n"));
+        const std::string text = Read("UPGRADE.CTL"), edited = "Bob\r\nAnn\r\n";
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57 || text == edited);
+        EXPECT_THAT(text, testing::AnyOf("Ann\r\n", edited));
       });
 }
 
