@@ -64,7 +64,7 @@ void AreaBrowser::Browse() {
 
 void AreaBrowser::GoTo(int64_t area) {
   currentArea = area;
-  ReadArea();
+  ReadAreaRecords();
   ShowArea();
 }
 
@@ -94,7 +94,7 @@ void AreaBrowser::ShowHelp() const {
 }
 
 void AreaBrowser::SaveArea() {
-  WriteArea();
+  WriteAreaRecords();
   areaChanged = false;
 }
 

@@ -74,13 +74,13 @@ class FileAreas : public AreaBrowser {
     return AreaNames{record.areaName.Text()};
   }
 
-  void ReadArea() override {
+  void ReadAreaRecords() override {
     const FileAreaFiles files = FileAreaFiles::ToRead(hostDir);
     areaCount = files.AreaCount();
     edited_ = stored_ = files.Read(currentArea);
   }
 
-  void WriteArea() override {
+  void WriteAreaRecords() override {
     FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
     WriteEdits(files.areas, currentArea, stored_.area, edited_.area, kReadArea, kWriteArea,
                &FileAreaRecord::listFlags, &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
@@ -121,7 +121,7 @@ class FileAreas : public AreaBrowser {
 
   void GlobalChange() {
     RunGlobalMenu(*this, "w files:", [this](int entry, const std::string& groups) {
-      if (ChangeFileAreas(hostDir, entry, groups)) ReadArea();
+      if (ChangeFileAreas(hostDir, entry, groups)) ReadAreaRecords();
     });
   }
 

@@ -63,11 +63,11 @@ class MessageAreas : public AreaBrowser {
     return AreaNames{record.areaName.Text(), record.upperText.Text()};
   }
 
-  void ReadArea() override {
+  void ReadAreaRecords() override {
     edited_ = stored_ = ReadOrFail<MessageAreaRecord>(OpenAndCount(), currentArea, kAreaAccess);
   }
 
-  void WriteArea() override {
+  void WriteAreaRecords() override {
     using Area = MessageAreaRecord;
     File areas =
         OpenOrFail(hostDir, kMessageAreas, Access::ReadWrite, kAreaAccess, Sharing::DenyWrite);

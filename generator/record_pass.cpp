@@ -41,7 +41,7 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostCount = file_.downloads;
   figures.mostName = Pad(file_.fileName.View(), 12);
   figures.mostSize = file_.fileSize;
-  figures.mostDate = ShortDateText(InterpretDate(file_.thirdDate).shown, run_.Order(), '/');
+  figures.mostDate = ShortDateText(FormatFileDate(file_.thirdDate).shown, run_.Order(), '/');
 }
 
 bool FileRecordPass::ReadDescription(ReadBuffer& store, const std::string& storePath) {
@@ -72,7 +72,7 @@ void FileRecordPass::List(const Area& area) {
   if (descText_.empty()) workFiles_.AddUndescribed(area, file_);
   run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
   ++totals_.listRecords;
-  const FileDate date = InterpretDate(file_.fileDate);
+  const FileDate date = FormatFileDate(file_.fileDate);
   if (date.day == kInvalidDay) ++totals_.invalidDates;
   if (!IsCounted()) return;
   const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
@@ -80,7 +80,7 @@ void FileRecordPass::List(const Area& area) {
 }
 
 // A date that cannot be read is logged, and shown as today.
-FileRecordPass::FileDate FileRecordPass::InterpretDate(PackedDate packed) {
+FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
   const Date date = UnpackDate(packed).value_or(Date{});
   const DayNumber day = DateToDays(date);
   if (day != kInvalidDay) return {date, day};

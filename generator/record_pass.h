@@ -33,7 +33,7 @@ class FileRecordPass {
   void TrackMostDownloaded(AreaTotals& figures);
   bool ReadDescription(ReadBuffer& store, const std::string& storePath);
   void List(const Area& area);
-  FileDate InterpretDate(PackedDate packed);
+  FileDate FormatFileDate(PackedDate packed);
 
   Run& run_;
   FileLists& lists_;
