@@ -54,9 +54,15 @@ void Archive::Append(const std::vector<MsgBaseHistoryRecord>& block, const Calle
                      Transaction& writes) {
   const MsgBaseIndexRecord entry{.firstRecord = static_cast<int32_t>(blocks_.kept + 1),
                                  .date = today_};
+  // Everything is read before the first write, so that a file that cannot be read leaves nothing to
+  // take back.
+  const LinkedBlock linked =
+      index_.kept > 0 && runs_.kept > 0 ? LinkMsgBaseHistory(block.size()) : LinkedBlock{};
   AppendTo(blocks_, block, CallSite{178}, writes);
   AppendTo(runs_, std::vector{run}, CallSite{314}, writes);
-  if (index_.kept > 0 && runs_.kept > 0) LinkMsgBaseHistory(block.size(), writes);
+  if (!linked.records.empty()) {
+    writes.WriteRecords(blocks_.file, linked.first, linked.records, CallSite{355});
+  }
   AppendTo(index_, std::vector{entry}, CallSite{331}, writes);
 }
 
@@ -82,10 +88,10 @@ int64_t Archive::PreviousBlockStart() const {
   return laterBlocks > 1 ? last.number : indexed;
 }
 
-void Archive::LinkMsgBaseHistory(int64_t slots, Transaction& writes) {
+Archive::LinkedBlock Archive::LinkMsgBaseHistory(int64_t slots) const {
   PrintMessageAt("■ Link Message base history ..", 4, 1, LightGrey);
   const int64_t first = PreviousBlockStart();
-  if (first == 0) return;
+  if (first == 0) return {};
 
   // The last record of ORVANTA.HIS may be a killed run's, so its slot count says nothing of this
   // block. A record belongs to it when it holds the slot of its place; strays start again from 1.
@@ -99,7 +105,7 @@ void Archive::LinkMsgBaseHistory(int64_t slots, Transaction& writes) {
     lastSlot = slot;
   }
   records.resize(lastSlot);
-  writes.WriteRecords(blocks_.file, first, records, CallSite{355});
+  return {first, std::move(records)};
 }
 
 }  // namespace history

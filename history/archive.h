@@ -43,8 +43,14 @@ class Archive {
   static void AppendTo(HistoryFile& history, const std::vector<T>& records, CallSite site,
                        Transaction& writes);
 
+  // The previous run's block, from record `first` on, with its links to this run's.
+  struct LinkedBlock {
+    int64_t first = 0;
+    std::vector<MsgBaseHistoryRecord> records;
+  };
+
   int64_t PreviousBlockStart() const;
-  void LinkMsgBaseHistory(int64_t slots, Transaction& writes);
+  LinkedBlock LinkMsgBaseHistory(int64_t slots) const;
 
   int32_t today_;
   HistoryFile blocks_, index_, runs_;
