@@ -66,12 +66,16 @@ bool ShowAreaMonth(const HistoryView& view, const HistoryArea& area, CalendarMon
 std::optional<HistoryArea> PickHistoryArea(const HistoryView& view, std::string_view hostDir) {
   const File areas = OpenOrFail(hostDir, "MESSAGES.EZY", Access::Read, CallSite{266});
   const auto nameOf = [&areas](int64_t number) {
-    const auto area = ReadOrFail<MessageAreaRecord>(areas, number, CallSite{276});
-    return area.areaName.IsEmpty() ? "[Unused]" : area.areaName.Text();
+    return ReadOrFail<MessageAreaRecord>(areas, number, CallSite{276}).areaName.Text();
   };
-  const auto number = PickFromHistoryList(view, WholeRecordCount<MessageAreaRecord>(areas), nameOf);
+  const auto number =
+      PickFromHistoryList(view, WholeRecordCount<MessageAreaRecord>(areas), [&](int64_t number) {
+        const std::string name = nameOf(number);
+        return name.empty() ? "[Unused]" : name;
+      });
   ShowStatus(kMonthScreenStatus);
   if (!number) return std::nullopt;
+  // Only the list marks an area without a name; its history is headed by the name it has.
   return HistoryArea{*number, nameOf(*number)};
 }
 

@@ -115,6 +115,10 @@ TEST_F(HistoryViewers, MessagesLeadFromTheSummaryToOneArea) {
        Alt('P'), kEnter, kF10, Shows(3, 3, "Selected Month:"), Shows(16, 1, "│"),   //
        Alt('P'), kEnter, kEsc);
   EXPECT_EQ(terminal.bells, 2);
+
+  // The list's mark for an area without a name is no name of its own.
+  View(Messages, Alt('P'), kDown, kEnter, Shows(3, 3, Pad("Area:", 36) + "for Mar 2026"),
+       Shows(7, 8, "   23"), kEsc);
 }
 
 TEST_F(HistoryViewers, ADamagedChainEndsWhereItGoesWrong) {
