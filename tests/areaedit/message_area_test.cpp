@@ -64,8 +64,8 @@ TEST_F(MessageAreaTest, FindsByEitherTextAndChangesNothingGlobally) {
   const Snapshot before = TakeSnapshot();
   EditMessageAreas(kAltF2, "tag", kEsc, OnArea(1), kF3, OnArea(4), Alt('P'),
                    Shows(4, 40, "    1 General", kFrame), Shows(6, 40, "    3 [Unused]", kText),
-                   kEnter, OnArea(1), kAltF10, kEnd, kEnter, Shows(5, 42, "ABCDEF"), kEnter, kEsc,
-                   kEsc);
+                   kEnter, OnArea(1), kAltF10, kEnd, kEnter, Shows(5, 42, "ABCDEF"), kEnter, kEnter,
+                   kTab, Shows(5, 42, Blanks(6)), kEsc, kEsc);
   EXPECT_TRUE(TakeSnapshot() == before);
 }
 
