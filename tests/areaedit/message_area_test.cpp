@@ -123,6 +123,9 @@ TEST_F(MessageAreaTest, KeysLeadToTheirFields) {
     SCOPED_TRACE(from);
     EditMessageAreas(Field(from), key, InField(toLine));
   }
+  // Netmail has no address list, so Up from the long text leads back to it.
+  EditMessageAreas(kEnd, kEnter, Times(14, kDown), InField(429), kUp, InField(429), kUp,
+                   InField(429), kHome, InField(227));
 }
 
 TEST_F(MessageAreaTest, RefusesBadEntries) {
