@@ -33,6 +33,7 @@ struct EditorRules {
   bool asksBeforeFind;       // that question
   bool escKeepsFindText;     // for F3
   bool escInListDropsEdits;  // those that the sysop has declined to save
+  bool tabLeavesGroups;      // the box of the global change, as Enter does
 };
 
 class AreaBrowser {

@@ -6,7 +6,7 @@
 namespace areaedit {
 namespace {
 
-std::string SelectGroups() {
+std::string SelectGroups(EndsOn endsOn) {
   shell::ShowStatus("Select groups to modify");
   const Answer answer = Ask({{4, 31, 7, 70},
                              BoxStyle::Single,
@@ -14,7 +14,7 @@ std::string SelectGroups() {
                              " Groups:",
                              " From Area: 1       To Area: 9999"},
                             {5, 42, 26, kDialogColours, Filter::Letters, Casing::Capitals},
-                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ", EndsOn::EnterOrEsc);
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ", endsOn);
   return answer.key == kEsc ? "" : answer.text;
 }
 
@@ -44,7 +44,10 @@ void RunGlobalMenu(const AreaBrowser& editor, std::string_view shadowText,
       case kEnd: selected = last; break;
       case kUp: selected = selected > 1 ? selected - 1 : last; break;
       case kDown: selected = selected % last + 1; break;
-      case kEnter: action(selected, SelectGroups()); break;
+      case kEnter:
+        action(selected, SelectGroups(editor.rules.tabLeavesGroups ? EndsOn::NoExtendedKey
+                                                                   : EndsOn::EnterOrEsc));
+        break;
     }
   }
 }

@@ -24,6 +24,7 @@ constexpr EditorRules kRules{
     .escSaves = true,
     .escKeepsFindText = true,
     .escInListDropsEdits = true,
+    .tabLeavesGroups = true,
 };
 
 constexpr std::string_view kMessageAreas = "MESSAGES.EZY";

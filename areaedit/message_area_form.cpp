@@ -25,13 +25,13 @@ Field OwnAddress(Place place, AreaBrowser& editor, const HostAddresses& host,
   return {.place = place,
           .help = {446},
           .text = [&] { return Pad(EntryText(host.akaAddresses, area.akaIndex), kLongestAddress); },
+          // Without a list the form goes on to the next field, also when Up led here from it.
           .edit =
               [&](Form& form, const Field& field) {
                 PickAddress(editor, host.akaAddresses, area);
                 field.Paint(field.text(), form.valueColour);
                 return kNext;
-              },
-          .isOffered = [&] { return HasAddresses(area); }};
+              }};
 }
 
 // An unused slot has no letter yet, and may be passed with Enter all the same.

@@ -9,7 +9,7 @@
 namespace areaedit {
 namespace {
 
-constexpr CallSite kCounts{1526};
+constexpr CallSite kCounts{1526}, kCleanAreas{1530};
 
 struct AreaFile {
   std::string (*name)(std::string_view fileBasePath, int64_t area);
@@ -104,7 +104,7 @@ void CopyAndSwitch(const AreaMove& move) {
   const std::vector<File> sources = CopyFiles(transaction, move);
 
   // An area exists by its name: the target gets it last, and the source loses it first.
-  if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, {});
+  if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
   transaction.WriteAt(counts, move.target, savedCount.value_or(0), kCounts);
   transaction.WriteAt(files.paths, move.target, moved.path, kWritePath);
   transaction.WriteAt(files.areas, move.target, moved.area, kWriteArea);

@@ -64,8 +64,8 @@ TEST_F(MessageAreaTest, FindsByEitherTextAndChangesNothingGlobally) {
   const Snapshot before = TakeSnapshot();
   EditMessageAreas(kAltF2, "tag", kEsc, OnArea(1), kF3, OnArea(4), Alt('P'),
                    Shows(4, 40, "    1 General", kFrame), Shows(6, 40, "    3 [Unused]", kText),
-                   kEnter, OnArea(1), kAltF10, kEnd, kEnter, Shows(5, 42, "ABCDEF"), kEnter, kEsc,
-                   kEsc);
+                   kEnter, OnArea(1), kAltF10, kEnd, kEnter, Shows(5, 42, "ABCDEF"), kEnter, kEnter,
+                   kTab, Shows(5, 42, Blanks(6)), kEsc, kEsc);
   EXPECT_TRUE(TakeSnapshot() == before);
 }
 
@@ -123,6 +123,9 @@ TEST_F(MessageAreaTest, KeysLeadToTheirFields) {
     SCOPED_TRACE(from);
     EditMessageAreas(Field(from), key, InField(toLine));
   }
+  // Netmail has no address list, so Up from the long text leads back to it.
+  EditMessageAreas(kEnd, kEnter, Times(14, kDown), InField(429), kUp, InField(429), kUp,
+                   InField(429), kHome, InField(227));
 }
 
 TEST_F(MessageAreaTest, RefusesBadEntries) {

@@ -128,6 +128,9 @@ TEST_F(MoveTest, NoFailureOrKillLosesTheAreaOrBarsTheNextMove) {
   ForEachFault([&] { return EditFileAreas(MoveTo150()); },
                [&](const Outcome& outcome) {
                  EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
+                 if (outcome.where.ends_with("ORVANTA.CFG")) {
+                   EXPECT_THAT(terminal.output, Not(HasSubstr("0100:0000")));
+                 }
                  EXPECT_TRUE(IsNamed(99) || IsNamed(150));
                  for (int n : {99, 150}) {
                    if (IsNamed(n)) ExpectWhole(n);
