@@ -65,7 +65,8 @@ std::optional<int64_t> ChoiceByKey(int key, int64_t choice, const ChoiceRules& r
 
 Step EditChoice(Form& form, const Field& field, const NumberBinding& value,
                 const ChoiceRules& rules) {
-  int64_t choice = value.get();
+  const int64_t started = value.get();
+  int64_t choice = started;
   std::string shown = ChoiceText(choice, rules);
   for (Attribute colour = form.focusColour;;) {
     field.Paint(shown, colour);
@@ -73,11 +74,13 @@ Step EditChoice(Form& form, const Field& field, const NumberBinding& value,
     if (const auto picked = ChoiceByKey(key, choice, rules)) {
       choice = *picked;
       shown = (rules.steppedTexts.empty() ? rules.texts : rules.steppedTexts)[choice];
-      if (rules.storesAtOnce) value.Store(choice, form);
+      if (rules.storesAtOnce) value.set(choice);
       if (rules.losesFocusColour) colour = form.valueColour;
       continue;
     }
-    // Before the command, which may paint another page or another record.
+    // A switch flipped and flipped back is no change. Marked before the command, which may ask
+    // whether to save before it paints another page or another record.
+    if (rules.storesAtOnce && value.get() != started) form.noteChange();
     field.Paint(rules.dropsShownChoice ? field.text() : shown, form.valueColour);
     const Step step = form.Obey(key, field, form.singleKeys);
     if (step.kind == Step::Accept) {

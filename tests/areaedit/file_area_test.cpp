@@ -160,6 +160,7 @@ TEST_F(FileAreaTest, OnlyWhatChangedTheRecordIsOfferedForSaving) {
                 kDown, OnArea(2));
   for (int field : {7, 10, 13, 24}) EditFileAreas(Field(field), kSpace, kDown, kEsc, Asks());
   EditFileAreas(Field(8), kSpace, kEsc, Asks());
+  EditFileAreas(Field(8), kSpace, kSpace, kEsc, kDown, OnArea(2));
 
   EditFileAreas(
       kEnter, "gAMES\r", kEsc, "n\r", Shows(4, 19, "gAMES"), kAltF1, Asks(), kEsc, kAltF2, Asks(),
