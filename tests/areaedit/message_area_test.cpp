@@ -159,6 +159,8 @@ TEST_F(MessageAreaTest, OnlyNoDeclinesASaveAndAFailedOneIsReported) {
                [&](const Outcome& outcome) {
                  EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
                  EXPECT_EQ(Read(kMessages).replace(1, 1, "G"), before);
+                 EXPECT_EQ(EditMessageAreas(kEnter, "J\r", kEsc, kEsc), 0);
+                 EXPECT_EQ(Read(kMessages), std::string(before).replace(1, 1, "J"));
                });
   EXPECT_EQ(Area().areaName.Text(), "Jeneral");
 }

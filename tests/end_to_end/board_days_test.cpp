@@ -1,4 +1,7 @@
 // Three days in a board's life, across a month's end, with the programs as they are installed.
+#include <fstream>
+
+#include "lib/host/file_base.h"
 #include "lib/text/strings.h"
 #include "platform/file_system.h"
 #include "tests/support/board_test.h"
@@ -32,6 +35,10 @@ class BoardDays : public BoardTest {
     MakeDirectories("C:\\EZY\\SCREENS");
     MakeDirectories("C:\\DELETED");
     Write("NEWS.TXT", "14;9;7\r\n/31-01-26/Fresh\r\nStays\r\n/24-01-26/Stale\r\nGoes\r\n");
+    // The node hears from us on the first of the month, and only then.
+    Write("ORVANTA.NOT", "01\r\n3:640/200\r\n");
+    std::ofstream("EzyNet") << "#!/bin/sh\nprintf '[%s]' \"$@\" >>SENT\n";
+    fs::permissions("EzyNet", fs::perms::owner_all);
     MixCase(Native("EZY"));
     MixCase(Native("FILES"));
 
@@ -99,7 +106,7 @@ void BoardDays::LiveOneDay(int messages) const {
                     std::vector<MessageHeaderRecord>(messages));
   for (const char* command :
        {"orvdstat /P1", "orvdstat /P1", "orvdstat /P2", "orvanta", "orvhist", "orvhist",
-        "orvmisc /TRIM 1", "orvmisc POINT AGE DIRS DOOR PURGE MSGD FILD STAT 3"}) {
+        "orvmisc /TRIM 1", "orvmisc POINT AGE DIRS DOOR LIST PURGE MSGD FILD STAT 3"}) {
     Do(command);
   }
 }
@@ -156,8 +163,11 @@ TEST_F(BoardDays, FromSetUpToTheHistoryExports) {
   EXPECT_THAT(Read("NEWFILES.LST"), HasSubstr("FRESH.ZIP        10k 01/01/26 [   3] Came in"));
   EXPECT_THAT(Read("NEWS.TXT"), HasSubstr("Goes"));
 
+  EXPECT_FALSE(FileExists("SENT"));
+
   date_ = "2026-02-01";
   LiveOneDay(40);
+  EXPECT_EQ(Read("SENT"), "[-LIST][-U3:640/200]");
   EXPECT_THAT(Read("NEWFILES.LST"), Not(HasSubstr("FRESH.ZIP        10k")));
   EXPECT_EQ(Read("NEWS.TXT"), "14;9;7\r\n/31-01-26/Fresh\r\nStays\r\n");
   EXPECT_THAT(Read("ORVANTA.LOG"),
@@ -169,6 +179,15 @@ TEST_F(BoardDays, FromSetUpToTheHistoryExports) {
   EXPECT_THAT(Read("ALLFILES.LST"),
               AllOf(HasSubstr("Area   3: Utilities"), HasSubstr("Came in January"),
                     Not(HasSubstr("Area   1")), Not(HasSubstr("STALE.ZIP"))));
+  // The headers and their texts are found whatever their case, and only the moved area's old
+  // number has none.
+  Do("orvmisc /CLEAN");
+  for (int area : {1, 2, 3}) {
+    for (const std::string& name :
+         {FileAreaHeaderName(kBoardFileBase, area), AreaHeaderFileName(kBoardFileBase, area)}) {
+      EXPECT_EQ(FileExists(name), area != 1) << name;
+    }
+  }
   Do("orvmisc /UPEX /U=Ann Lee");
   EXPECT_THAT(Read("UPLDLIST.TXT"), StartsWith("[2 files uploaded by: ANN LEE]"));
 
@@ -184,7 +203,7 @@ TEST_F(BoardDays, FromSetUpToTheHistoryExports) {
                           "    1,    0,  200,   40, 10226", "    2,    0,  200,   30, 10226"));
 
   // The board's own files have kept their spelling, and gained no twins.
-  for (const char* name : {"FILES.EZY", "USERS.BBS", "FILEBASE"}) {
+  for (const char* name : {"FILES.EZY", "USERS.BBS", "FILEBASE", "SCREENS"}) {
     EXPECT_FALSE(fs::exists(Native("Ezy") / name)) << name;
   }
 }

@@ -84,7 +84,11 @@ TEST_F(CleanAreas, AFailedSaveIsReportedAndLeavesTheSettingsWhole) {
   ForEachFault([&] { return Edit(kSpace, kF10, kEsc); },
                [&](const Outcome& outcome) {
                  EXPECT_TRUE(outcome.killed || Contains(terminal.output, "0100:0244"));
-                 EXPECT_THAT(Read(kConfigFile), testing::AnyOf(before, after));
+                 const std::string left = Read(kConfigFile);
+                 EXPECT_THAT(left, testing::AnyOf(before, after));
+                 // The next save toggles the area again, from whichever state was left.
+                 EXPECT_EQ(Edit(kSpace, kF10, kEsc), 0);
+                 EXPECT_EQ(Read(kConfigFile), left == before ? after : before);
                });
 }
 

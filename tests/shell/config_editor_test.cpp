@@ -189,6 +189,10 @@ TEST_F(ConfigEditorTest, AFailedSaveIsReportedAndLeavesEachFileWhole) {
         EXPECT_TRUE(rules == oldRules || rules == newRules) << outcome.where;
         EXPECT_TRUE(config == oldConfig || (config == newConfig && rules == newRules))
             << outcome.where;
+        terminal.Feed("Y", kEnter, kPgUp, "9", kEnter, kEsc, "y");
+        EXPECT_EQ(RunEditor(), 0);
+        EXPECT_EQ(Read(kConfigFile), newConfig);
+        EXPECT_EQ(Read(kUpgradeRulesFile), newRules);
       });
 }
 
