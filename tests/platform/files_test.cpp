@@ -100,8 +100,10 @@ TEST_F(Files, LookUpsHoldInMoreFoldersThanAreRemembered) {
 
 TEST_F(Files, MatchWildcardsAndProgramNames) {
   Put("EZY/orvmisc", "program");
+  Put("EZY/OrvHist", "program");
   Put("EZY/Config.1", "1");
-  for (const char* found : {"ORVMISC.*", "ORVMISC.EXE", "config.*", "CONFIG.???", "C*.1", "*"}) {
+  for (const char* found :
+       {"ORVMISC.*", "ORVMISC.EXE", "orvhist.exe", "config.*", "CONFIG.???", "C*.1", "*"}) {
     EXPECT_TRUE(FileExists(JoinPath("C:\\EZY", found))) << found;
   }
   for (const char* missing : {"ORVANTA.EXE", "CONFIG", "CONFIG.E*", "C*", ""}) {
