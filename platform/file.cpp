@@ -37,7 +37,11 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
   // The markers of the sharing modes need read access. O_NONBLOCK keeps a pipe from hanging us.
   const bool writes = mode.access != Access::Read;
   const int flags = (writes ? O_RDWR : O_RDONLY) | mode.flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  const int descriptor = open(path->Whole().c_str(), flags, 0666);
+  int descriptor = open(path->Whole().c_str(), flags, 0666);
+  // A file server that has lent the file to a client is taking it back for us; that takes a moment.
+  if (descriptor < 0 && errno == EWOULDBLOCK) {
+    descriptor = open(path->Whole().c_str(), flags & ~O_NONBLOCK, 0666);
+  }
   if (descriptor < 0) return LastSystemError();
   File file(descriptor, dosPath);
 

@@ -74,8 +74,9 @@ Result<int64_t> FileSizeByName(std::string_view pattern) {
   if (!path) return path.Error();
   if (path->exists) return SizeOfFile(path->Whole());
   for (std::string_view program : kPrograms) {
-    if (name == FileNameCase(program) + ".EXE") {
-      return SizeOfFile(path->folder + '/' + std::string(program));
+    if (name != FileNameCase(program) + ".EXE") continue;
+    if (const auto entry = FindEntry(path->folder, std::string(program))) {
+      return SizeOfFile(path->folder + '/' + *entry);
     }
   }
   return DosError::FileNotFound;

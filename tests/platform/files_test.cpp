@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -98,8 +100,10 @@ TEST_F(Files, LookUpsHoldInMoreFoldersThanAreRemembered) {
 
 TEST_F(Files, MatchWildcardsAndProgramNames) {
   Put("EZY/orvmisc", "program");
+  Put("EZY/OrvHist", "program");
   Put("EZY/Config.1", "1");
-  for (const char* found : {"ORVMISC.*", "ORVMISC.EXE", "config.*", "CONFIG.???", "C*.1", "*"}) {
+  for (const char* found :
+       {"ORVMISC.*", "ORVMISC.EXE", "orvhist.exe", "config.*", "CONFIG.???", "C*.1", "*"}) {
     EXPECT_TRUE(FileExists(JoinPath("C:\\EZY", found))) << found;
   }
   for (const char* missing : {"ORVANTA.EXE", "CONFIG", "CONFIG.E*", "C*", ""}) {
@@ -169,6 +173,29 @@ TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
   EXPECT_EQ(DeleteFile("A"), DosError::SharingConflict);
   EXPECT_EQ(CreateEmptyFile("A"), DosError::SharingConflict);
   EXPECT_EQ(Read("A"), "x");
+}
+
+// A file server that lends a file to its clients holds a lease on it, and lets go when asked.
+TEST_F(Files, OneThatAFileServerHoldsIsOpenedOnceTheServerLetsGo) {
+  Write("A", "x");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t server = fork();
+  if (server == 0) {
+    static int lent = open(Native("ORVANTA/A").c_str(), O_RDONLY);
+    std::signal(SIGIO, [](int) { fcntl(lent, F_SETLEASE, F_UNLCK); });
+    const char leased = fcntl(lent, F_SETLEASE, F_RDLCK) == 0;
+    if (write(ready[1], &leased, 1) == 1) sleep(10);
+    _exit(0);
+  }
+  char leased = 0;
+  ASSERT_EQ(read(ready[0], &leased, 1), 1);
+  const DosError opened = leased ? OpenFile("A", Access::Write).Error() : DosError::None;
+  kill(server, SIGKILL);
+  waitpid(server, nullptr, 0);
+  for (int end : ready) close(end);
+  if (!leased) GTEST_SKIP() << "this file system lends no leases";
+  EXPECT_EQ(opened, DosError::None);
 }
 
 TEST_F(Files, AShortReadLeavesTheRecordAndASizeLimitIsAFullDisk) {
