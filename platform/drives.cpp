@@ -198,15 +198,18 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   if (lstat(path.Whole().c_str(), &status) == 0) return path;
 
   // Names tend to come folder by folder. Only a find is trusted, since the folder may have gone.
-  if (lastFolder.asked == path.folder) {
-    if (const auto entry = FindEntry(lastFolder.spelled, name)) {
-      return NativePath{lastFolder.spelled, *entry, true};
-    }
+  std::optional<std::string> entry;
+  const bool isLastFolder = lastFolder.asked == path.folder;
+  if (isLastFolder && (entry = FindEntry(lastFolder.spelled, name))) {
+    return NativePath{lastFolder.spelled, *entry, true};
   }
   if (DosError error = SpellDirectories(*place); Failed(error)) return error;
-  lastFolder = {path.folder, NativeOf(*place)};
-  path.folder = lastFolder.spelled;
-  const auto entry = FindEntry(path.folder, name);
+  const std::string spelled = NativeOf(*place);
+  // A new name in the folder of the last one, the usual case when files are written, is looked
+  // for only once.
+  if (!isLastFolder || spelled != lastFolder.spelled) entry = FindEntry(spelled, name);
+  lastFolder = {path.folder, spelled};
+  path.folder = spelled;
   path.exists = entry.has_value();
   path.name = entry ? *entry : ToUtf8(FoldedName(name));
   return path;
