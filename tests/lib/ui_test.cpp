@@ -155,6 +155,14 @@ TEST_F(Ui, PaintingWrapsClipsScrollsAndRestores) {
     DrawBox({7, 1, 9, 3}, BoxStyle{177}, White);
     EXPECT_EQ(terminal.TextAt(7, 1, 4) + terminal.TextAt(8, 1, 4) + terminal.TextAt(9, 1, 4),
               "▒▒▒ ▒x▒z▒▒▒ ");
+    Locate(10, 3);
+    const std::string texts[] = {"abcdef", "xy"};
+    PrintWindowRows(texts, 2, 3, Cyan);
+    ClearBox({10, 3, 10, 4}, kKeepColours);
+    PaintBox({11, 3, 11, 5}, Red);
+    EXPECT_EQ(terminal.TextAt(10, 2, 5) + terminal.TextAt(11, 2, 5), "   d  y   ");
+    EXPECT_EQ(terminal.AttributeAt(10, 3), Cyan);
+    EXPECT_EQ(terminal.AttributeAt(11, 5), Red);
   }
   EXPECT_EQ(terminal.screen.cells, before.cells);
 }
