@@ -25,6 +25,22 @@ TEST(Masks, FormatWholeNumbers) {
       {"##,### files", 1234567, "%4,567 files"},
       {" ####: ", 7, "    7: "},
       {"Area ###", 12, "Area  12"},
+      {"#,###", 999, "  999"},
+      {"#,###", 10000, "%,000"},
+      {"##,###,###", -1234567, "-1,234,567"},
+      {"###", -5, " -5"},
+      {"##", 0, " 0"},
+      {"**###", 12, "***12"},
+      {"**###", -12, "**-12"},
+      {"**##", 12345, "%345"},
+      {"$$#,###", 1234, " $1,234"},
+      {"$$###", -42, " -$42"},
+      {"$$##", 5, "  $5"},
+      {"+$$##", 5, "  +$5"},
+      {"+**##", 5, "***+5"},
+      {"+###", 1000, "%000"},
+      {"###.", 7, "  7."},
+      {"       # - Sort by ", 3, "       3 - Sort by "},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatUsing(c.number, c.mask), c.text) << c.mask;
   EXPECT_EQ(FormatUsing(123456, "#,###k", Overflow::Widen), "123,456k");
@@ -35,6 +51,18 @@ TEST(Masks, RoundDecimalsHalfUp) {
   EXPECT_EQ(FormatRealUsing(.5, ".##"), ".50");
   EXPECT_EQ(FormatRealUsing(12.5, "###"), " 13");
   EXPECT_EQ(FormatRealUsing(999.995, "#,###.##"), "1,000.00");
+  const struct {
+    const char* mask;
+    double number;
+    const char* text;
+  } cases[] = {
+      {"##.##", 3.14159, " 3.14"},  {"##.##", -3.14159, "-3.14"}, {"#.##", 9.995, "%.00"},
+      {".##", .996, "%00"},         {".##", .004, ".00"},         {"+##.#", 0, " +0.0"},
+      {"+.##", .5, "+.50"},         {"$$.##", .5, "$0.50"},       {"**.##", .5, "*0.50"},
+      {"###", 1e20, "%00"},         {"##.###", 2.5, " 2.500"},    {"###.##", 12.344999, " 12.34"},
+      {"###.##", 12.345, " 12.35"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatRealUsing(c.number, c.mask), c.text) << c.mask;
 }
 
 TEST(Numbers, RoundHalvesToEvenAndReadLeadingDigits) {
@@ -99,17 +127,35 @@ TEST(Strings, SearchWithQuestionMarks) {
   EXPECT_EQ(FindLastNoCase(names, "SMITHY"), -1);
 }
 
+TEST(Strings, CountZeroCharactersAsBlanks) {
+  EXPECT_EQ(TrimBlanks(std::string(" \0ab c\0 ", 8)), "ab c");
+  EXPECT_TRUE(IsBlank(std::string(" \0", 2)));
+  EXPECT_TRUE(IsBlank(""));
+  EXPECT_FALSE(IsBlank(" x"));
+  EXPECT_EQ(CountLeadingBlanks(std::string(" \0 x", 4)), 3);
+  EXPECT_EQ(FirstCharCode("\xE9"), 0xE9);
+  EXPECT_EQ(FirstCharCode(""), -1);
+  EXPECT_EQ(DayName(1) + DayName(7) + DayName(0) + DayName(8), "SunSat");
+  EXPECT_EQ(MonthName(1) + MonthName(12) + MonthName(0) + MonthName(13), "JanDec");
+}
+
 TEST(Paths, AreJoinedAndJudged) {
   EXPECT_EQ(JoinPath("C:\\EZY\\", "A"), "C:\\EZY\\A");
   EXPECT_EQ(JoinPath("C:", "A"), "C:\\A");
   EXPECT_EQ(JoinPath("\\", "A"), "\\A");
   EXPECT_EQ(JoinPath("", "A"), "A");
-  for (const char* name : {"C:\\EZY\\FILES.BBS", "z:x", "A.B\\C.D"}) {
+  const std::string longest(64, 'A'), tooLong(65, 'A');
+  for (std::string_view name : {"C:\\EZY\\FILES.BBS", "z:x", "Z:X", "A.B\\C.D", "\\A", "\x80~"}) {
     EXPECT_TRUE(ValidFileName(name)) << name;
   }
-  for (const char* name : {"", "C:\\EZY\\", "A..B", ".X", "C:\\\\X", "A B", "1:X", "A/B", "A*"}) {
+  EXPECT_TRUE(ValidFileName(longest));
+  for (std::string_view name :
+       {"",    "C:\\EZY\\", "A..B", ".X",    "C:\\\\X", "A B",   "1:X", "A/B",
+        "A*",  "C:",        "AB:C", "A\\.B", "C:.X",    "X.Y.Z", "A;B", "A+B",
+        "A=B", "A,B",       "[A]",  "A<B",   "A|B",     "\"A",   "A?",  "A\tB"}) {
     EXPECT_FALSE(ValidFileName(name)) << name;
   }
+  EXPECT_FALSE(ValidFileName(tooLong));
 }
 
 using TextFiles = BoardTest;

@@ -3,6 +3,7 @@
 #include "lib/ui/colour_chart.h"
 #include "lib/ui/console.h"
 #include "lib/ui/field_editor.h"
+#include "lib/ui/keyboard.h"
 #include "lib/ui/painting.h"
 #include "tests/support/scripted_terminal.h"
 
@@ -40,6 +41,33 @@ TEST_F(Ui, TheFieldEditorEdits) {
       {"abc", {kRight, Alt('C'), 'n'}, "N"},
       {"too long to show", {kRight, kEnd}, "too long to show", 3},
       {"too long to show", {'w'}, "woo", 3},
+      {"abc", {kLeft, 'x'}, "xbc"},
+      {"ab", {kRight, kRight, kRight, kRight, kRight, kBackspace, 'c'}, "abc", 3},
+      {"abcd", {kRight, kDel}, "acd"},
+      {"abcd", {kRight, kRight, kCtrlEnd, 'x'}, "abx"},
+      {"abcd", {kRight, kIns, 'x', 'y'}, "axybcd"},
+      {"abc", {kEnd, 'd'}, "abcd"},
+      {"abc", {kIns, 'x'}, "xabc"},
+      {"abc", {kEnd, kIns, 'd'}, "abcd"},
+      {"abc", {kIns, kIns, 'x'}, "xbc"},
+      {"ab", {kIns, 'x', kEnd, kLeft, 'y'}, "xay"},
+      {"abc", {kEnd, kDel, kBackspace}, "ab"},
+      {"abc", {kBackspace, 'x'}, "xbc"},
+      {"abc", {kEnd, kRight, kBackspace, 'd'}, "abcd"},
+      {"ab cd", {kCtrlRight, kCtrlRight, 'X'}, "ab Xd"},
+      {"ab cd", {kEnd, kCtrlLeft, 'X'}, "ab Xd"},
+      {"ab cd", {kEnd, kRight, kRight, kCtrlLeft, 'X'}, "ab Xd"},
+      {"ab cd", {kCtrlLeft, kCtrlEnd, 'X'}, "X"},
+      {"ab cd", {kRight, kCtrlLeft, 'X'}, "Xb cd"},
+      {"a", {kRight, kRight, kRight, 'b'}, "a", 3, Filter::Any, Casing::CapitalFirst, 1},
+      {"", {'a', '`', ' ', '1', '-', 'b'}, "A` b", 10, Filter::Letters},
+      {"", {'-', 'a', '.', 0x82}, "-a.", 10, Filter::Name},
+      {"", {'1', 'a', '2'}, "12", 10, Filter::Digits, Casing::Capitals},
+      {"",
+       {0x84, 'a'},
+       "\x84"
+       "a"},
+      {"ab", {Ctrl('A'), kCtrlHome, kShiftF1, kAltF1, kCtrlF10, Alt('Z'), Alt('D'), 'c'}, "cb"},
   };
   for (const auto& c : cases) {
     for (int key : c.keys) terminal.Feed(key);
@@ -53,14 +81,52 @@ TEST_F(Ui, TheFieldEditorEdits) {
 }
 
 TEST_F(Ui, TheFieldEditorEndsOnItsExitKeysOnly) {
-  const int exits[][2] = {{kTab, 9},   {kEsc, 27}, {kShiftTab, 127}, {kHome, -71},
-                          {kF10, -68}, {kUp, -72}, {Alt('R'), -19},  {Alt('S'), -31}};
+  const int exits[][2] = {{kTab, 9},       {kEsc, 27},      {kShiftTab, 127}, {127, 127},
+                          {kHome, -71},    {kF1, -59},      {kF10, -68},      {kUp, -72},
+                          {kPgUp, -73},    {kDown, -80},    {kPgDn, -81},     {Alt('Q'), -16},
+                          {Alt('P'), -25}, {Alt('A'), -30}, {Alt('R'), -19},  {Alt('S'), -31}};
   for (const auto& [key, exitKey] : exits) {
     std::string text = "Abc";
     terminal.Feed(
         kCtrlF10, Alt('Z'), [&] { EXPECT_EQ(terminal.Row(2), "   [***  ]"); }, key);
     EXPECT_EQ(EditField(text, {2, 5, 5, White, Filter::Any, Casing::Secret}), exitKey);
     EXPECT_EQ(terminal.Row(2), "    ***");
+  }
+}
+
+TEST_F(Ui, TheFieldEditorShowsWhereItTypesAndHow) {
+  const auto cursorIs = [&](int column, CursorShape shape) {
+    return [=, this] { EXPECT_EQ(terminal.screen.cursor, (Cursor{2, column, shape})); };
+  };
+  std::string text = "ab";
+  terminal.Feed(cursorIs(5, CursorShape::Underline), kIns, cursorIs(5, CursorShape::Block), 'x',
+                cursorIs(6, CursorShape::Block), kEnd, cursorIs(8, CursorShape::Underline), kRight,
+                kRight, kRight, cursorIs(11, CursorShape::Underline), kEnter);
+  EXPECT_EQ(EditField(text, {2, 5, 6, Cyan}), kEnter);
+  EXPECT_EQ(terminal.screen.cursor.shape, CursorShape::Hidden);
+}
+
+TEST_F(Ui, AQuestionTakesOneKeyAndShowsTheAnswer) {
+  const struct {
+    int key, result;
+    char answer;
+  } cases[] = {
+      {'y', 'Y', 'Y'}, {'N', 'N', 'N'}, {'x', 'X', 'Y'}, {kF1, -59, 'Y'}, {kEnter, 13, 'Y'}};
+  SetCursorShape(CursorShape::Block);
+  for (const auto& c : cases) {
+    char answer = 'Y';
+    terminal.Feed(
+        [&] {
+          EXPECT_EQ(terminal.TextAt(5, 10, 7), "Save? Y");
+          EXPECT_EQ(terminal.AttributeAt(5, 16), Yellow);
+          EXPECT_EQ(terminal.screen.cursor, (Cursor{5, 16, CursorShape::Underline}));
+        },
+        c.key);
+    EXPECT_EQ(AskYesNo(answer, "Save? ", 5, 10, White, Yellow), c.result);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(terminal.TextAt(5, 16, 1), std::string(1, c.answer));
+    EXPECT_EQ(terminal.AttributeAt(5, 16), White);
+    EXPECT_EQ(terminal.screen.cursor.shape, CursorShape::Block);
   }
 }
 
@@ -79,6 +145,24 @@ TEST_F(Ui, PaintingWrapsClipsScrollsAndRestores) {
     ScrollRegion({2, 2, 3, 3}, 1, 0);
     EXPECT_THAT(terminal.AllRows(), testing::StartsWith("╒══╕\n│12│\n│  │\n╘══╛\n"));
     EXPECT_EQ(terminal.AttributeAt(3, 2), Red);
+    PrintAt("ABCD", 6, 1, Green);
+    ScrollRegion({6, 1, 6, 4}, 0, 1);
+    EXPECT_EQ(terminal.TextAt(6, 1, 5), "BCD  ");
+    ScrollRegion({6, 1, 6, 4}, 0, -2);
+    EXPECT_EQ(terminal.TextAt(6, 1, 5), "  BC ");
+    EXPECT_EQ(terminal.AttributeAt(6, 1), Green);
+    PrintAt("xyz", 8, 2, Red);
+    DrawBox({7, 1, 9, 3}, BoxStyle{177}, White);
+    EXPECT_EQ(terminal.TextAt(7, 1, 4) + terminal.TextAt(8, 1, 4) + terminal.TextAt(9, 1, 4),
+              "▒▒▒ ▒x▒z▒▒▒ ");
+    Locate(10, 3);
+    const std::string texts[] = {"abcdef", "xy"};
+    PrintWindowRows(texts, 2, 3, Cyan);
+    ClearBox({10, 3, 10, 4}, kKeepColours);
+    PaintBox({11, 3, 11, 5}, Red);
+    EXPECT_EQ(terminal.TextAt(10, 2, 5) + terminal.TextAt(11, 2, 5), "   d  y   ");
+    EXPECT_EQ(terminal.AttributeAt(10, 3), Cyan);
+    EXPECT_EQ(terminal.AttributeAt(11, 5), Red);
   }
   EXPECT_EQ(terminal.screen.cells, before.cells);
 }
@@ -96,6 +180,10 @@ TEST_F(Ui, TheColourChartWrapsAtItsEdges) {
     EXPECT_EQ(PickColour(c.from, White), c.to) << c.from;
   }
   EXPECT_EQ(terminal.TextAt(19, 10, 13), "║ 15▒ 31\x11 47▒");
+  const Attribute shown[][2] = {{13, 15}, {14, White}, {17, 31 | kBlink}, {18, 0x70}, {21, 47}};
+  for (const auto& [column, attribute] : shown) {
+    EXPECT_EQ(terminal.AttributeAt(19, column), attribute) << column;
+  }
   terminal.Feed(kDown, kEsc);
   EXPECT_EQ(PickColour(31, White), std::nullopt);
 }
