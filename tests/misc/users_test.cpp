@@ -56,6 +56,15 @@ TEST_F(UserScreensTest, FilePoints) {
   EXPECT_EQ(Logged()[2], "■ POINT: Loaded user base:  2.75 users read");
 }
 
+// A mask's overflow form would show 5000000 as "%00000".
+TEST_F(MiscTest, FiguresTooWideForTheirColumnsAreWrittenWhole) {
+  BuildBoard({.users = {{"Cat", 10, {1970, 1, 1}, 3, 2, 5000000, 12345678, -32768}}});
+  EXPECT_EQ(Misc("STAT POINT"), 0);
+  EXPECT_EQ(ReadLines("ORVSTAT.ASC")[3],
+            Pad(" Cat", 37) + "5000000 12345678       3        2   -32768");
+  EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Cat", 49) + Pad("-32768", 18) + "5000000");
+}
+
 // The order of ties is defined by passes of exchanges at halving gaps, which is far slower.
 TEST_F(MiscTest, TiesAreRankedAsTheExchangeSortLeavesThem) {
   std::minstd_rand random(1);
