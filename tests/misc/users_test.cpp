@@ -106,6 +106,11 @@ TEST_F(MiscTest, AgeGraph) {
   EXPECT_EQ(plain[21], Blanks(47) + "Graph created by Orvanta v1.00ßA");
   EXPECT_EQ(ReadAnsi("AGEGRAPH.ANS")[5], "~[0;32m16 - 20~[0;31m │~[1;36m████");
 
+  // The axis ends at 35 %, and so does a bar.
+  BuildBoard({.users = {{.born = {2006, 3, 5}}}});
+  EXPECT_EQ(Misc("/AGE"), 0);
+  EXPECT_EQ(ReadLines("AGEGRAPH.ASC")[5], "16 - 20 │" + Repeat('█', 70));
+
   BuildBoard({});
   EXPECT_EQ(Misc("AGE STAT POINT"), 0);
   EXPECT_THAT(Read("AGEGRAPH.ASC"), Not(HasSubstr("█")));
