@@ -10,6 +10,9 @@ namespace {
 // Band 1 is the ages 1 to 5. The last also takes all who are older.
 constexpr int kYearsPerBand = 5, kFirstShownBand = 3, kLastBand = 14;
 
+// Two cells to a percent, and the axis ends at 35 %: a longer bar would run off the screen.
+constexpr int64_t kCellsPerPercent = 2, kAxisCells = 70;
+
 struct AgeCounts {
   int64_t users = 0;
   std::array<int64_t, kLastBand + 1> inBand{};
@@ -36,7 +39,8 @@ Bulletin AgeGraph(const AgeCounts& counts) {
     const int64_t percent =
         counts.users == 0 ? 0 : DivideRounded(100 * counts.inBand[band], counts.users);
     screen << Dim(Green) << Decimal(oldest - kYearsPerBand + 1) << " - " << Decimal(oldest)
-           << Dim(Red) << " │" << Bright(Cyan) << Repeat('█', 2 * percent) << endLine;
+           << Dim(Red) << " │" << Bright(Cyan)
+           << Repeat('█', std::min(kCellsPerPercent * percent, kAxisCells)) << endLine;
   }
   screen << AtColumn{9} << Dim(Red)
          << "└┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────┘" << endLine;

@@ -20,9 +20,11 @@ Bulletin PointScreen(const std::vector<RankedUser>& top, const ConfigRecord& con
          << endLine;
   screen << Bright(Blue) << rule << endLine;
   for (const RankedUser& user : top) {
+    // Both figures are written whole where they are too wide: 100 MB of uploads has six digits.
     screen << Bright(Green) << user.name << Bright(Red) << AtColumns{64, 50}
-           << FormatUsing(user.figures.filePoints, "#####") << Bright(Cyan) << AtColumns{86, 68}
-           << FormatUsing(user.figures.kbUploaded, "#####") << endLine;
+           << FormatUsing(user.figures.filePoints, "#####", Overflow::Widen) << Bright(Cyan)
+           << AtColumns{86, 68} << FormatUsing(user.figures.kbUploaded, "#####", Overflow::Widen)
+           << endLine;
   }
   screen << Bright(Blue) << rule << endLine;
   screen << AtColumns{55, 50} << Bright(White) << "Created by Orvanta V1.00ß"

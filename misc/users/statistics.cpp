@@ -63,8 +63,9 @@ Bulletin StatScreen(const std::vector<RankedUser>& top, const ConfigRecord& conf
          << endLine;
   for (const RankedUser& user : top) {
     screen << Bright(user.place % 2 == 0 ? Green : Cyan) << ' ' << user.name;
+    // A figure too wide for its column is written whole, since a cut one would be a wrong one.
     for (const Column& column : kColumns) {
-      screen << column.at << FormatUsing(user.figures.*column.figure, column.mask);
+      screen << column.at << FormatUsing(user.figures.*column.figure, column.mask, Overflow::Widen);
     }
     screen << endLine;
   }

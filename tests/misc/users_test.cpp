@@ -56,6 +56,15 @@ TEST_F(UserScreensTest, FilePoints) {
   EXPECT_EQ(Logged()[2], "■ POINT: Loaded user base:  2.75 users read");
 }
 
+// A mask's overflow form would show 5000000 as "%00000".
+TEST_F(MiscTest, FiguresTooWideForTheirColumnsAreWrittenWhole) {
+  BuildBoard({.users = {{"Cat", 10, {1970, 1, 1}, 3, 2, 5000000, 12345678, -32768}}});
+  EXPECT_EQ(Misc("STAT POINT"), 0);
+  EXPECT_EQ(ReadLines("ORVSTAT.ASC")[3],
+            Pad(" Cat", 37) + "5000000 12345678       3        2   -32768");
+  EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Cat", 49) + Pad("-32768", 18) + "5000000");
+}
+
 // The order of ties is defined by passes of exchanges at halving gaps, which is far slower.
 TEST_F(MiscTest, TiesAreRankedAsTheExchangeSortLeavesThem) {
   std::minstd_rand random(1);
@@ -96,6 +105,11 @@ TEST_F(MiscTest, AgeGraph) {
   EXPECT_EQ(CountMatches(plain[16], "─────────┴"), 6);
   EXPECT_EQ(plain[21], Blanks(47) + "Graph created by Orvanta v1.00ßA");
   EXPECT_EQ(ReadAnsi("AGEGRAPH.ANS")[5], "~[0;32m16 - 20~[0;31m │~[1;36m████");
+
+  // The axis ends at 35 %, and so does a bar.
+  BuildBoard({.users = {{.born = {2006, 3, 5}}}});
+  EXPECT_EQ(Misc("/AGE"), 0);
+  EXPECT_EQ(ReadLines("AGEGRAPH.ASC")[5], "16 - 20 │" + Repeat('█', 70));
 
   BuildBoard({});
   EXPECT_EQ(Misc("AGE STAT POINT"), 0);
