@@ -47,6 +47,8 @@ Block BlockBetween(Position anchor, Position cursor, BlockKind kind) {
   if (kind == BlockKind::Column && block.start.col > block.end.col) {
     std::swap(block.start.col, block.end.col);
   }
+  // Marked backwards, a stream keeps the character it was begun on.
+  if (kind == BlockKind::Stream && cursor < anchor) ++block.end.col;
   return block;
 }
 

@@ -152,7 +152,9 @@ TEST_F(TextEditorTest, CopiesCutsAndPastes) {
       {"a/|bb/c", "^Y Right +Ins", "a/c|bb"},
       {"|1/2/3/4", "+Down +Down Del Down +Ins", "3/|1/2/4"},
       {"ab|cd/ef/ghij", "+Down +Down +Right Del", "ab|j"},
-      {"abcd/ef/gh|ij", "+Up +Up Del +Ins", "  |cd/ef/gh/abij"},
+      // Marked backwards, the block keeps the character it was begun on.
+      {"abcd/ef/gh|ij", "+Up +Up Del +Ins", "  |cd/ef/ghi/abj"},
+      {"ab/c|d", "+Up +Up x Down Down +Ins", "axb/cd/ b|/cd"},
       {"a|bc/d/ef g", "+Right +Right +Down +Down Del", "a|/d/eg"},
       // Column rows go over blanks, behind the end, nowhere when blank, and else on a new line.
       {"|a/b/xy/z", "+Right +Down Down Right Right +Ins", "a/b/xy |a/z  b"},
