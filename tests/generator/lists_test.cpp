@@ -186,8 +186,9 @@ TEST_F(ListsTest, TakeOnlyTheirAreasAndFiles) {
   EXPECT_EQ(Contents("NEWFILES.LST"), "1: DAY30 2: 3: ");
   EXPECT_EQ(Contents("B.LST"), "2: 3: ANY ");
   // Without the offline file that it does not show; and 3.5 KB is 3 here but 4 in an area's sum.
+  // Its two areas are those of groups B and *.
   EXPECT_EQ(TotalsLine("B.LST"),
-            "              1                       3                      2             4   ");
+            "              1                       3                      2             2   ");
   // 1 + 1.5 goes to the even 2.
   EXPECT_THAT(ReadLines("FILESTAT.TMP"), ElementsAre(" 1 , 2 , 2 , 0 ", " 2 , 0 , 0 , 0 ",
                                                      " 3 , 1 , 4 , 2 ", " 8 , 1 , 2 , 0 "));
