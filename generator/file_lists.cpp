@@ -79,7 +79,9 @@ void FileLists::BeginArea(const Area& area) {
   for (FileList& list : lists_) {
     list.admitsArea = Contains(list.groupLetters, area.record.areaGroup);
     list.inArea = {};
-    if (list.admitsArea) list.text << block;
+    if (!list.admitsArea) continue;
+    list.text << block;
+    ++list.areasShown;
   }
 }
 
@@ -118,7 +120,10 @@ void FileLists::ListFooterPass(const RunTotals& totals) {
 
   for (FileList& list : lists_) {
     const bool all = list.kind == Kind::AllFiles;
-    const int64_t areas = list.kind == Kind::NewFiles ? list.areasWithEntries : totals.areasInLists;
+    // A group list counts only what it holds, its areas as well as its files.
+    const int64_t areas = list.kind == Kind::NewFiles ? list.areasWithEntries
+                          : list.kind == Kind::Group  ? list.areasShown
+                                                      : totals.areasInLists;
     list.text << ListFooter(lines, today, all ? Tally(totals) : list.inAll, areas);
     list.text.Close();
     run_.log.WriteLogLine("■ " + (all ? "All files" : list.title) + " list = " +

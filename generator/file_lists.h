@@ -33,7 +33,7 @@ class FileLists {
     TextWriter text;
     bool admitsArea = false;
     Tally inArea, inAll;  // of the entries written
-    int64_t areasWithEntries = 0;
+    int64_t areasWithEntries = 0, areasShown = 0;
   };
 
   void Prepare(Kind kind, const std::string& title, const PaddedText<12>& name,

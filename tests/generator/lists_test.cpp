@@ -88,7 +88,10 @@ TEST_F(ListsTest, AreWrittenToTheByte) {
   const std::string banner = Repeat('=', 5000) + "\r\n";
   Write("C:\\BANNER.TXT", banner);
   Write("NEWFILES.LST", Repeat('?', 20'000));
-  Configure([](ConfigRecord& config) { config.bannerFile.Set("C:\\BANNER.TXT"); });
+  Configure([](ConfigRecord& config) {
+    config.bannerFile.Set("C:\\BANNER.TXT");
+    config.groupLists[0].name.Set("GROUP.LST");
+  });
   SetSwitches({PutsMonthFirst});
   DotLanguageLines(58, 69, 78);
   ASSERT_EQ(Generate(), 0);
@@ -110,15 +113,23 @@ TEST_F(ListsTest, AreWrittenToTheByte) {
       "..................................OLD.ZIP     ......1,200..................... ";
   const std::string top = banner + created + "\r\n" + head(" │ Area   1: Tools");
   const std::string fresh = "NEW.ZIP           2k 03/01/26 [   4] Fresh\r\n";
+  const std::string areas =
+      top + "OLD.ZIP       2,000k 03/07/95 [1200] Two  lines\r\n" + fresh +
+      foot("..........    2.....................    2,003...................... 1,204..... ",
+           most) +
+      head(" │ Area   2: Empty") +
+      foot("..........    0.....................        0......................     0..... ",
+           "..................................<Nothing>   ......    0..................... ");
   EXPECT_EQ(
       Read("ALLFILES.LST"),
-      top + "OLD.ZIP       2,000k 03/07/95 [1200] Two  lines\r\n" + fresh +
-          foot("..........    2.....................    2,003...................... 1,204..... ",
-               most) +
-          head(" │ Area   2: Empty") +
-          foot("..........    0.....................        0......................     0..... ",
-               "..................................<Nothing>   ......    0..................... ") +
+      areas +
           end(".........     2...............    2,003................. 1,204..........   2.. "));
+  // The same areas, but totals of its entries: 2,000 + 2 KB, where the area rounds its sum to
+  // 2,003.
+  EXPECT_EQ(
+      Read("GROUP.LST"),
+      areas +
+          end(".........     2...............    2,002................. 1,204..........   2.. "));
   EXPECT_EQ(
       Read("NEWFILES.LST"),
       top + fresh +
@@ -175,8 +186,9 @@ TEST_F(ListsTest, TakeOnlyTheirAreasAndFiles) {
   EXPECT_EQ(Contents("NEWFILES.LST"), "1: DAY30 2: 3: ");
   EXPECT_EQ(Contents("B.LST"), "2: 3: ANY ");
   // Without the offline file that it does not show; and 3.5 KB is 3 here but 4 in an area's sum.
+  // Its two areas are those of groups B and *.
   EXPECT_EQ(TotalsLine("B.LST"),
-            "              1                       3                      2             4   ");
+            "              1                       3                      2             2   ");
   // 1 + 1.5 goes to the even 2.
   EXPECT_THAT(ReadLines("FILESTAT.TMP"), ElementsAre(" 1 , 2 , 2 , 0 ", " 2 , 0 , 0 , 0 ",
                                                      " 3 , 1 , 4 , 2 ", " 8 , 1 , 2 , 0 "));

@@ -65,6 +65,18 @@ TEST_F(ScreensTest, HeaderFileHasItsValuesAndColoursInFixedColumns) {
   EXPECT_TRUE(FileExists(kAreaDir + "FL00003.ASC"));
 }
 
+TEST_F(ScreensTest, HeaderFileShowsTodayForALastDownloadThatCannotBeRead) {
+  Change<FileListHeaderRecord>(kAreaDir + "FLH00001.BBS",
+                               [](auto& files) { files[1].thirdDate = 0; });
+  ASSERT_EQ(Generate(), 0);
+  EXPECT_THAT(WithoutColours(Read(kAreaDir + "FL00001.ASC")),
+              HasSubstr("HIT.ZIP      D/Ls:1,200  Last downloaded:   05/03/26 "));
+  // Logged, but not counted with the file dates.
+  EXPECT_THAT(Logged(), testing::IsSupersetOf(
+                            {"■ Unable to interpret date: HIT.ZIP             0  -32768 1024000",
+                             "■ Total invalid filebase entries :  0"}));
+}
+
 TEST_F(ScreensTest, EachHeaderTypeHasAFrameOfItsOwnThatLinesUp) {
   const std::pair<int, char> cases[] = {{0, '─'}, {1, '┌'}, {2, '═'}, {3, '╔'}, {4, '┌'},
                                         {5, '╓'}, {6, '╒'}, {7, '┌'}, {-1, '┌'}};
