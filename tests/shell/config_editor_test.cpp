@@ -107,6 +107,16 @@ TEST_F(ConfigEditorTest, GeneralPageRefusesBadEntriesAndShowsNewColoursAtOnce) {
   EXPECT_EQ(config.frameColour, 31);
 }
 
+TEST_F(ConfigEditorTest, StoringAChoiceShowsWhatIsStoredInEveryField) {
+  // Typed and left with Tab or Up, an entry stays on the screen until a choice stores.
+  Press(kDown, 11);
+  terminal.Feed(kClear, "5", kTab, kRight, kUp, Shows(14, 30, "5  "), kSpace, kEnter,
+                Shows(14, 30, "999"), Shows(14, 70, "Delete"));
+  terminal.Feed(kClear, "7", kUp, kUp, kUp, kUp, Shows(15, 70, "7 "), kSpace, Shows(15, 70, "1 "),
+                Shows(11, 70, "5  ╓─╜"));
+  Edit(kEsc, "n");
+}
+
 TEST_F(ConfigEditorTest, DirectoriesMustExistAndStylesMustBeKnown) {
   std::filesystem::create_directory(Native("OTHER"));
   terminal.Feed(kPgDn, kDown, kClear, kDown, Says(287), "q:\\x", kEnter,
