@@ -76,6 +76,13 @@ TEST_F(ConfigEditorTest, OnlyStoredValuesAreSavedAndOnlyWhenWanted) {
   Edit("Y", kEnter);  // input ends
   EXPECT_TRUE(TakeSnapshot() == before);
 
+  // A switch is in the input colour until a key but F1 comes, and again back from the question.
+  const auto colourAt = [this](int row, Attribute colour) {
+    return [=, this] { EXPECT_EQ(terminal.AttributeAt(row, 30), colour) << row; };
+  };
+  Edit(kF1, kSpace, colourAt(3, 27), kF10, colourAt(3, 23), "Y", kEnter, colourAt(4, 27), "x",
+       colourAt(4, 23), kEsc, kEsc, colourAt(4, 27), kEsc, "n");
+
   const auto isHeld = [] {
     EXPECT_EQ(OpenFileRW(kConfigFile).Error(), DosError::SharingConflict);
     EXPECT_EQ(Saved().missingDescText.Text(), "Not Described Yet");
