@@ -70,7 +70,7 @@ NumberBinding RuleLevel(UpgradeRule& rule) {
 void AddRuleFields(std::vector<Field>& fields, UpgradeRule& rule, int index, const Form& form) {
   for (const auto& [column, help, ruleNumberColumn, cell] : kRuleColumns) {
     NumberRules rules{.digits = 5, .max = 65000, .refusal = kAbove65000};
-    rules.style = [](const std::string& text) { return FormatUsing(WholeValue(text), "#####"); };
+    rules.style = [](const std::string& text) { return PadLeft(text, 5); };
     if (cell == &UpgradeRule::newLevel) {
       rules.approve = [&rule, &form](int64_t level) {
         if (Allows(rule, level)) return true;

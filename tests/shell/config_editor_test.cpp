@@ -173,7 +173,7 @@ TEST_F(ConfigEditorTest, UpgradeRulesMustRaiseTheLevelOfTheirOwnRow) {
 
   // An unused row takes any new level.
   Edit(kPgUp, Shows(5, 25, "65000"), kClear, kEnter, kClear, kEnter, Shows(5, 16, "    0"), kUp,
-       kUp, kUp, Shows(5, 68, "[7"), kEsc, "n");
+       kUp, kUp, Shows(5, 68, "[7"), kClear, kTab, Shows(5, 68, Blanks(7)), kEsc, "n");
 
   // A level raised as far as the new level takes that away, also when its cell is then skipped.
   Edit(kPgUp, "59", kEnter, Shows(5, 16, "60"), kUp, "60", kEnter, kDown, Shows(5, 16, "    0"),
