@@ -89,7 +89,7 @@ class Editor {
 
   Page MakePage() {
     switch (pageNumber_) {
-      case 1: return GeneralPage(settings_.config, [this] { DrawConfigPage(); });
+      case 1: return GeneralPage(settings_.config, form_, [this] { DrawConfigPage(); });
       case 2: return PathsPage(settings_.config, form_);
       case 3: return ListsPage(settings_.config);
       default: return UpgradePage(settings_, form_);

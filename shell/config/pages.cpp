@@ -21,16 +21,12 @@ const struct {
 
 constexpr std::array kHeaderSamples = {"───", "┌─┘", "═══", "╔═╝", "┌··", "╓─╜", "╒═╛"};
 
-void PaintHeaderSample(const ConfigRecord& config) {
-  const size_t type = config.headerType;
-  if (type < kHeaderSamples.size()) PrintAt(kHeaderSamples[type], 11, 73, config.textColour);
-}
-
-Field HeaderType(Place place, Help help, ConfigRecord& config) {
+// `shown` shows the values of the page again, the new sample among them.
+Field HeaderType(Place place, Help help, ConfigRecord& config, const std::function<void()>& shown) {
   const NumberBinding type([&config] { return config.headerType; },
-                           [&config](int64_t chosen) {
+                           [&config, shown](int64_t chosen) {
                              config.headerType = chosen;
-                             PaintHeaderSample(config);
+                             shown();
                            });
   ChoiceRules rules{.unknown = Fit(Decimal(config.headerType), 3), .storesAtOnce = true};
   for (int n = 0; n < std::ssize(kHeaderSamples); ++n) rules.texts.push_back(Pad(Decimal(n), 3));
@@ -38,7 +34,8 @@ Field HeaderType(Place place, Help help, ConfigRecord& config) {
 }
 
 void PaintSamples(const ConfigRecord& config) {
-  PaintHeaderSample(config);
+  const size_t type = config.headerType;
+  if (type < kHeaderSamples.size()) PrintAt(kHeaderSamples[type], 11, 73, config.textColour);
   for (const auto& [place, help, colour] : kColours) {
     PrintAt(Decimal(config.*colour) + ' ', place.row, place.column, config.*colour);
   }
@@ -73,7 +70,7 @@ NumberBinding RuleLevel(UpgradeRule& rule) {
 void AddRuleFields(std::vector<Field>& fields, UpgradeRule& rule, int index, const Form& form) {
   for (const auto& [column, help, ruleNumberColumn, cell] : kRuleColumns) {
     NumberRules rules{.digits = 5, .max = 65000, .refusal = kAbove65000};
-    rules.style = [](const std::string& text) { return FormatUsing(WholeValue(text), "#####"); };
+    rules.style = [](const std::string& text) { return PadLeft(text, 5); };
     if (cell == &UpgradeRule::newLevel) {
       rules.approve = [&rule, &form](int64_t level) {
         if (Allows(rule, level)) return true;
@@ -99,12 +96,23 @@ Field UnreadableRules(DosError error) {
 
 }  // namespace
 
-Page GeneralPage(ConfigRecord& config, const std::function<void()>& redraw) {
+Page GeneralPage(ConfigRecord& config, const Form& form, const std::function<void()>& redraw) {
+  // These choices show the page's stored values again as they store, so that a text typed and
+  // left unstored in another field does not stay on the screen as if it were stored.
+  const auto showValues = [&config, &form] {
+    ShowValues(form);
+    PaintSamples(config);
+  };
+  const auto showingValues = [showValues] {
+    showValues();
+    return kAccept;
+  };
   std::vector<Field> fields = {
       YesNo({3, 30}, {250}, Bit(WritesCdromHeaders, config)),
       YesNo({4, 30}, {251}, Bit(ListsCdromAreas, config)),
       YesNo({5, 30}, {252}, Bit(WritesLists, config)),
-      Selector({6, 30}, {253}, Bit(PutsMonthFirst, config), {{"DMY", "MDY"}}),
+      Selector({6, 30}, {253}, Bit(PutsMonthFirst, config), {{"DMY", "MDY"}})
+          .On(kEnter, showingValues),
       YesNo({7, 30}, {254}, Bit(HeadersShowDownloads, config)),
       HoldingFocus(Count({8, 30}, {255}, config.maxSecurity,
                          {.digits = 5, .max = 65000, .refusal = kAbove65000})),
@@ -125,10 +133,11 @@ Page GeneralPage(ConfigRecord& config, const std::function<void()>& redraw) {
       YesNo({8, 70}, {269}, Bit(SpareSwitchA, config)),
       YesNo({9, 70}, {270}, Bit(WritesDebugLog, config)),
       YesNo({10, 70}, {271}, Bit(SpareSwitchB, config)),
-      HeaderType({11, 70}, {272}, config),
+      HeaderType({11, 70}, {272}, config, showValues),
       YesNo({12, 70}, {273}, Bit(WrapsDescriptions, config)),
       YesNo({13, 70}, {274}, Bit(WritesUndescribedList, config)),
-      Selector({14, 70}, {275}, Bit(CleanUpDeletes, config), {{"Move  ", "Delete"}}),
+      Selector({14, 70}, {275}, Bit(CleanUpDeletes, config), {{"Move  ", "Delete"}})
+          .On(kEnter, showingValues),
       Count({15, 70}, {276}, config.cleanMaxDownloads, {.digits = 2}),
   };
   const int count = fields.size();

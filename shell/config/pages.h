@@ -14,8 +14,8 @@ struct Page {
   std::function<void()> paintExtras = [] {};  // what is neither a label nor a plain value
 };
 
-// `redraw` is called when a colour has been chosen.
-Page GeneralPage(ConfigRecord& config, const std::function<void()>& redraw);
+// The form is the one that will run the page; `redraw` is called when a colour has been chosen.
+Page GeneralPage(ConfigRecord& config, const Form& form, const std::function<void()>& redraw);
 
 // The form is the one that will run the page.
 Page PathsPage(ConfigRecord& config, const Form& form);

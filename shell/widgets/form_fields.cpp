@@ -71,11 +71,13 @@ Step EditChoice(Form& form, const Field& field, const NumberBinding& value,
   for (Attribute colour = form.focusColour;;) {
     field.Paint(shown, colour);
     const int key = WaitKey();
+    if (rules.losesFocusColour && key != kF1) {
+      colour = key == kEsc ? form.focusColour : form.valueColour;
+    }
     if (const auto picked = ChoiceByKey(key, choice, rules)) {
       choice = *picked;
       shown = (rules.steppedTexts.empty() ? rules.texts : rules.steppedTexts)[choice];
       if (rules.storesAtOnce) value.set(choice);
-      if (rules.losesFocusColour) colour = form.valueColour;
       continue;
     }
     // A switch flipped and flipped back is no change. Marked before the command, which may ask

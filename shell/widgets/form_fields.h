@@ -85,7 +85,7 @@ struct ChoiceRules {
   bool keepsUnknown = false;              // Space does not lead away from such a value
   bool storesAtOnce = false;              // rather than on Accept
   bool dropsShownChoice = false;          // left without Accept, it shows the stored value again
-  bool losesFocusColour = false;          // at the first key
+  bool losesFocusColour = false;          // at the first key but F1; Esc gives it back
 };
 
 // Space steps to the next value.

@@ -76,6 +76,13 @@ TEST_F(ConfigEditorTest, OnlyStoredValuesAreSavedAndOnlyWhenWanted) {
   Edit("Y", kEnter);  // input ends
   EXPECT_TRUE(TakeSnapshot() == before);
 
+  // A switch is in the input colour until a key but F1 comes, and again back from the question.
+  const auto colourAt = [this](int row, Attribute colour) {
+    return [=, this] { EXPECT_EQ(terminal.AttributeAt(row, 30), colour) << row; };
+  };
+  Edit(kF1, kSpace, colourAt(3, 27), kF10, colourAt(3, 23), "Y", kEnter, colourAt(4, 27), "x",
+       colourAt(4, 23), kEsc, kEsc, colourAt(4, 27), kEsc, "n");
+
   const auto isHeld = [] {
     EXPECT_EQ(OpenFileRW(kConfigFile).Error(), DosError::SharingConflict);
     EXPECT_EQ(Saved().missingDescText.Text(), "Not Described Yet");
@@ -105,6 +112,16 @@ TEST_F(ConfigEditorTest, GeneralPageRefusesBadEntriesAndShowsNewColoursAtOnce) {
   EXPECT_EQ(config.newDays, 255);
   EXPECT_EQ(config.headerType, 1);
   EXPECT_EQ(config.frameColour, 31);
+}
+
+TEST_F(ConfigEditorTest, StoringAChoiceShowsWhatIsStoredInEveryField) {
+  // Typed and left with Tab or Up, an entry stays on the screen until a choice stores.
+  Press(kDown, 11);
+  terminal.Feed(kClear, "5", kTab, kRight, kUp, Shows(14, 30, "5  "), kSpace, kEnter,
+                Shows(14, 30, "999"), Shows(14, 70, "Delete"));
+  terminal.Feed(kClear, "7", kUp, kUp, kUp, kUp, Shows(15, 70, "7 "), kSpace, Shows(15, 70, "1 "),
+                Shows(11, 70, "5  ╓─╜"));
+  Edit(kEsc, "n");
 }
 
 TEST_F(ConfigEditorTest, DirectoriesMustExistAndStylesMustBeKnown) {
@@ -156,7 +173,7 @@ TEST_F(ConfigEditorTest, UpgradeRulesMustRaiseTheLevelOfTheirOwnRow) {
 
   // An unused row takes any new level.
   Edit(kPgUp, Shows(5, 25, "65000"), kClear, kEnter, kClear, kEnter, Shows(5, 16, "    0"), kUp,
-       kUp, kUp, Shows(5, 68, "[7"), kEsc, "n");
+       kUp, kUp, Shows(5, 68, "[7"), kClear, kTab, Shows(5, 68, Blanks(7)), kEsc, "n");
 
   // A level raised as far as the new level takes that away, also when its cell is then skipped.
   Edit(kPgUp, "59", kEnter, Shows(5, 16, "60"), kUp, "60", kEnter, kDown, Shows(5, 16, "    0"),

@@ -53,6 +53,17 @@ TEST_F(Shell, SetupWritesTheDefaultsIntoTheCurrentDirectory) {
   EXPECT_EQ(terminal.output, kFarewell);
   const ConfigRecord defaults = DefaultConfig("C:\\ORVANTA");
   EXPECT_EQ(Read(kConfigFile), std::string(BytesOf(defaults)) + "tail");
+
+  // The defaults go where the shell is started, and the settings that the variable names are used.
+  Configure([](ConfigRecord& config) { config.bbsName.Set("Night Owl"); });
+  SetVariable("ORVANTA", "C:\\ORVANTA");
+  ASSERT_FALSE(Failed(ChangeDir("\\EZY")));
+  terminal.Feed(ExpectShown("Night Owl"), kEsc);
+  EXPECT_EQ(RunShell("SETUP"), 0);
+  const std::string written = Read("\\EZY\\ORVANTA.CFG");
+  EXPECT_EQ(written.size(), 1621u);
+  EXPECT_EQ(written.substr(309, 7), "C:\\EZY ");
+  EXPECT_EQ(ReadConfig("C:\\ORVANTA").bbsName.Text(), "Night Owl");
 }
 
 TEST_F(Shell, SaysWhyItCannotStart) {
