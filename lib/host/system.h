@@ -14,7 +14,7 @@ struct HostConstantsRecord {
   HostString<8> hostVersion;
   Reserved<150> reserved{};
   Le<uint16_t> messageAreaSlots;
-  Le<int16_t> maxFileAreas;
+  Le<uint16_t> maxFileAreas;
 };
 static_assert(sizeof(HostConstantsRecord) == 163);
 

@@ -1,4 +1,5 @@
 #include "lib/dos/read_buffer.h"
+#include "lib/host/system.h"
 #include "lib/suite/history_records.h"
 #include "lib/suite/language.h"
 #include "lib/suite/log.h"
@@ -119,6 +120,22 @@ TEST_F(Library, TheFatalReportNamesErrorSiteAndFile) {
                           "■ Last file operation was on file ORVANTA.LNG at C:\\ORVANTA",
                           "■ Please record these details and report to your nearest support site",
                           "■ Exiting with errorlevel  62 "));
+}
+
+TEST_F(Library, TheHostConstantsAreTakenFromTheirBytes) {
+  const struct {
+    std::string version;  // the length byte and the characters behind it
+    bool supported;
+  } cases[] = {{"\0041.09", false}, {"\0021.10", true}, {"\0041.11", true}};
+  for (const auto& c : cases) {
+    std::string bytes = c.version;
+    bytes.resize(159, ' ');
+    Write("C:\\HOST\\CONSTANT.EZY", bytes + "\x10\x27\x40\x9C");
+    const HostConstantsRecord constants = ReadHostConstants("C:\\HOST\\");
+    EXPECT_EQ(IsSupportedVersion(constants), c.supported) << c.version;
+    EXPECT_EQ(constants.messageAreaSlots, 10000);
+    EXPECT_EQ(constants.maxFileAreas, 40000);
+  }
 }
 
 TEST_F(Library, TheLogGetsHeadingAndLinesOrEndsTheRun) {
