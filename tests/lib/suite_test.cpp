@@ -4,6 +4,7 @@
 #include "lib/suite/language.h"
 #include "lib/suite/log.h"
 #include "lib/suite/startup.h"
+#include "lib/text/strings.h"
 #include "tests/support/board_test.h"
 
 namespace {
@@ -122,6 +123,43 @@ TEST_F(Library, TheFatalReportNamesErrorSiteAndFile) {
                           "■ Exiting with errorlevel  62 "));
 }
 
+TEST_F(Library, TheFatalReportAddsWhatEachClassOfErrorNeeds) {
+  SetVariable("EZY", "");
+  SetVariable("ORVANTA", "C:\\SUITE");
+  const std::string fileLine = "■ Last file operation was on file FILES.EZY at C:\\EZY\\";
+  const struct {
+    int error, site;
+    std::vector<std::string> lines;  // without the program's path and the two closing lines
+  } cases[] = {
+      {3, 7, {"■ Error 3 occured (Undefined error) at SRCLIN: 0100:0007"}},
+      {100, 1234, {"■ Error 100 occured (Insufficient number of elements) at SRCLIN: 0100:1234"}},
+      {86, 9, {"■ Error 86 occured (Sharing conflict) at SRCLIN: 0100:0009", fileLine}},
+      {64, 0, {"■ Error 64 occured (Bad filename) at SRCLIN: 0100:0000", fileLine}},
+      {87, 0, {"■ Error 87 occured (Read-only conflict) at SRCLIN: 0100:0000"}},
+      {61, 0, {"■ Error 61 occured (Disk is full) at SRCLIN: 0100:0000"}},
+      {76,
+       35,
+       {"■ Error 76 occured (Path not found) at SRCLIN: 0100:0035",
+        "■ Environment:", "  EZY=", "  ORVANTA=C:\\SUITE", "  PATH=C:\\EZY\\", "  FILE=FILES.EZY"}},
+  };
+  for (const auto& c : cases) {
+    const auto error = static_cast<DosError>(c.error);
+    std::vector<std::string> lines =
+        ErrorReportLines({error, {c.site}, "C:\\EZY\\", "FILES.EZY"}, "");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_THAT(lines[1], testing::StartsWith("■ Program currently executing is "));
+    lines.erase(lines.begin() + 1);
+    std::vector<std::string> expected = c.lines;
+    expected.push_back("■ Please record these details and report to your nearest support site");
+    expected.push_back("■ Exiting with errorlevel  " + std::to_string(c.error) + " ");
+    EXPECT_EQ(lines, expected) << c.error;
+  }
+  const auto memory = ErrorReportLines({DosError::OutOfMemory}, "");
+  ASSERT_EQ(memory.size(), 5u);
+  EXPECT_THAT(memory[2],
+              testing::MatchesRegex("■ Memory details are : Free mem: [0-9]+  Stack: [0-9]+ "));
+}
+
 TEST_F(Library, TheHostConstantsAreTakenFromTheirBytes) {
   const struct {
     std::string version;  // the length byte and the characters behind it
@@ -136,6 +174,16 @@ TEST_F(Library, TheHostConstantsAreTakenFromTheirBytes) {
     EXPECT_EQ(constants.messageAreaSlots, 10000);
     EXPECT_EQ(constants.maxFileAreas, 40000);
   }
+}
+
+TEST_F(Library, ALanguageLineIsItsFirst79CharactersWithoutTrailingBlanks) {
+  const std::string full(79, 'x');
+  Write("L.LNG", "  A" + Blanks(76) + "\r\n" + full + "\r\n" + Blanks(79) + "\r\n");
+  const LanguageFile language("C:\\ORVANTA", {}, "L.LNG");
+  EXPECT_EQ(language.Line(1), "  A");
+  EXPECT_EQ(language.Line(2), full);
+  EXPECT_EQ(language.Line(3), "");
+  EXPECT_EQ(language.LineOrEmpty(4), "");
 }
 
 TEST_F(Library, TheLogGetsHeadingAndLinesOrEndsTheRun) {
