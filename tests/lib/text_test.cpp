@@ -167,6 +167,7 @@ TEST_F(TextFiles, LoadLineByLine) {
   } cases[] = {
       {"A\r\n\r\nC\r\n", {"A", "", "C"}},
       {"A\n\nC", {"A", "", "C"}},
+      {"A\rB\r\n", {"A", "B"}},
       {std::string("A\r\n\x1a\0\0", 6), {"A"}},
       {"", {}},
   };
