@@ -30,7 +30,9 @@ MessageBase FindMessageBase(const std::string& hostDir, const Log& log) {
   const auto config = ReadHostConfig(hostDir, kOpen, kRead);
   if (!config) RefuseWithout(kHostConfigLabel, log);
   if (!FileExists(JoinPath(hostDir, "CONSTANT.EZY"))) RefuseWithout("CONSTANT.EZY", log);
-  return {WithBackslash(config->messageBasePath.View()),
+  // The header files lie below the path with a backslash after it: an empty path is the root.
+  const std::string_view path = config->messageBasePath.View();
+  return {path.empty() ? "\\" : WithBackslash(path),
           ReadHostConstants(hostDir, kOpen, kRead).messageAreaSlots};
 }
 

@@ -1,5 +1,6 @@
 #include "history/history.h"
 
+#include "lib/host/system.h"
 #include "lib/suite/history_records.h"
 #include "lib/text/strings.h"
 #include "platform/file_system.h"
@@ -134,6 +135,23 @@ TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
   EXPECT_EQ(RunOn(5), 0);
   EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
   EXPECT_EQ(Files(), recorded);
+}
+
+TEST_F(HistoryRun, FindsTheHeaderFilesBelowTheNodesMessageBasePath) {
+  const struct {
+    const char* path;
+    std::string logged;
+    int messages;
+  } cases[] = {{"C:\\EZY\\MSGBASE", "C:\\EZY\\MSGBASE\\", 3}, {"", "\\", 0}};
+  for (int day = 1; const auto& test : cases) {
+    SCOPED_TRACE(test.path);
+    HostConfigRecord config;
+    config.messageBasePath.Set(test.path);
+    WriteBoardRecords(kBoardHostDir + "\\CONFIG.1", std::vector{config});
+    ASSERT_EQ(RunOn(day++), 0);
+    EXPECT_THAT(Read("ORVANTA.LOG"), HasSubstr("Message base is at : " + test.logged + "\r\n"));
+    EXPECT_EQ(ReadRecords<MsgBaseHistoryRecord>("MSGBASE.HIS").back().messageCount, test.messages);
+  }
 }
 
 TEST_F(HistoryRun, LinksEachSlotToTheSameSlot) {
