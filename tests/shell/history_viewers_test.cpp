@@ -81,6 +81,20 @@ TEST_F(HistoryViewers, CallersStepByDayAndYearAndPickFromTheList) {
   View(Callers, Alt('P'), Shows(3, 54, "Today is:"), kEsc);
 }
 
+TEST_F(HistoryViewers, CallersPickFromPagesOfFifteen) {
+  std::vector<BoardRun> runs;
+  for (int day = 1; day <= 40; ++day) {
+    runs.push_back({day <= 31 ? Date{2026, 1, day} : Date{2026, 2, day - 31}});
+  }
+  BuildHistory(runs);
+  const auto top = [this](std::string entry) { return Shows(4, 46, entry); };
+  View(Callers, Alt('P'), top("   1 01-Jan-26     0 calls"),           //
+       kPgDn, top("  16 16-Jan-26"), kPgDn, top("  26 26-Jan-26"),     //
+       Shows(18, 46, "  40 09-Feb-26"), kPgDn, top("  26 26-Jan-26"),  //
+       kPgUp, top("  11 11-Jan-26"), kHome, top("   1 01-Jan-26"),     //
+       kDown, kDown, kDown, kEnd, top("  26 26-Jan-26"), kEnter, Selected("Thu 29-Jan-2026"), kEsc);
+}
+
 TEST_F(HistoryViewers, UsersShowTheSelectedMonthOnly) {
   BuildHistory({{{2025, 3, 1}, {}, {.usersOnFile = 70}},
                 {{2026, 2, 30}, {}, {.usersOnFile = 666}},
@@ -165,6 +179,14 @@ TEST_F(HistoryViewers, MissingFilesAreEmptyButUnreadableOnesAreReported) {
   }
   for (const char* name : {"CALLERS.ASC", "USERHIST.ASC", "MSGBASE.ASC"}) EXPECT_EQ(Read(name), "");
   View(Messages, Alt('P'), kEnter, Shows(24, 1, "No history was recorded"), 'x', kEsc);
+
+  // Each help page reads its lines afresh, and needs all of them.
+  Write("ORVANTA.LNG", Read("ORVANTA.LNG").substr(0, 177 * 81));
+  for (Viewer viewer : {Callers, Users, Messages}) {
+    EXPECT_EQ(View(viewer, kF1), 62);
+    EXPECT_THAT(terminal.output, HasSubstr("0100:0015"));
+    EXPECT_THAT(terminal.output, HasSubstr("Orvanta.Lng"));
+  }
 
   BuildHistory({{{2026, 3, 1}}});
   FailOn(FileOperation::Open, "ORVANTA.HIS", DosError::AccessDenied);
