@@ -222,6 +222,28 @@ TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
   EXPECT_EQ(Read(kAreas), areas);
 }
 
+// A value box starts at (73 - prompt - width) / 2, halves going to the even column, and is as
+// wide as its prompt and entry with seven cells more.
+TEST_F(FileAreaTest, EachGlobalChangeAsksInABoxOfItsOwnWidth) {
+  const struct {
+    int entry;
+    std::string prompt;
+    int left, right;
+  } boxes[] = {{4, "Minimum Age:", 29, 51},
+               {6, "(F)ree, (N)ot free:", 26, 53},
+               {7, "Adopt files?:", 30, 51},
+               {9, "Are you sure [Y/n]:", 26, 53},
+               {10, "Password:", 28, 52}};
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.prompt);
+    EditFileAreas(kAltF10, Times(box.entry - 1, kDown), kEnter, kEnter, Shows(9, box.left, "┌"),
+                  Shows(9, box.right, "┐"), Shows(10, box.left, "│ " + box.prompt + " ", 0x4E),
+                  kEsc, kEsc, kEsc);
+  }
+  EditFileAreas(kAltF10, Shows(17, 31, "  ", 0x00), Shows(18, 10, Pad("w files:", 23), 0x08), kEsc,
+                kEsc);
+}
+
 TEST_F(FileAreaTest, AFailedSaveOrGlobalChangeIsReportedAndLeavesWholeRecords) {
   const std::string areas = Read(kAreas), paths = Read(kPaths);
   const auto run = [this] {
