@@ -30,7 +30,8 @@ class Selection {
     paths_.label.name = "FilePath.Ezy";
   }
 
-  int64_t AreaCount() const { return WholeRecordCount<FileAreaRecord>(areas_); }
+  // Rounded, as the host counts them: a last record that is more than half there is an unused area.
+  int64_t AreaCount() const { return RecordCount<FileAreaRecord>(areas_); }
   bool IsSelected(int64_t area) const { return IsCleanArea(config_, area); }
   bool IsModified() const { return modified_; }
 

@@ -21,8 +21,9 @@ int ShowMenuNotice(std::string_view text) {
 
 void ShowUnavailable(ShellState&) { ShowMenuNotice(" FEATURE CURRENTLY UNAVAILABLE "); }
 
-// Gives the key that closed the box.
+// One tune for the box and one for its prompt. Gives the key that closed the box.
 int ShowMissingFile() {
+  PlayTune(Tune::Refusal);
   PlayTune(Tune::Refusal);
   return ShowMenuNotice(" *** UNABLE TO LOCATE FILE *** ");
 }

@@ -79,6 +79,19 @@ TEST_F(CleanAreas, WithoutAreas) {
   EXPECT_EQ(terminal.output, "■ Unable to find Files.Ezy and/or FilePath.Ezy\n");
 }
 
+TEST_F(CleanAreas, CountsAPartRecordAsTheHostDoes) {
+  const std::string twenty = Read("\\EZY\\FILES.EZY");
+  const struct {
+    int extraBytes;
+    const char* lastRow;
+  } cases[] = {{63, "Area 20"}, {65, "[Unused]"}};
+  for (const auto& c : cases) {
+    Write("\\EZY\\FILES.EZY", twenty + std::string(c.extraBytes, 'x'));
+    Edit(kEnd, ExpectAt(21, 26, c.lastRow), kEsc);
+    EXPECT_TRUE(terminal.IsScriptDone()) << c.extraBytes;
+  }
+}
+
 TEST_F(CleanAreas, AFailedSaveIsReportedAndLeavesTheSettingsWhole) {
   const std::string before = Read(kConfigFile), after = ConfigWith(0, 0x7F);
   ForEachFault([&] { return Edit(kSpace, kF10, kEsc); },

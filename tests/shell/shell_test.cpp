@@ -129,7 +129,10 @@ TEST_F(Shell, BoxesGiveTheScreenBack) {
 }
 
 TEST_F(Shell, SpaceCreatesTheMissingListFileOnly) {
-  const auto missing = ExpectShown("│ *** UNABLE TO LOCATE FILE *** │");
+  const auto missing = [&] {
+    ExpectShown("│ *** UNABLE TO LOCATE FILE *** │")();
+    EXPECT_EQ(std::exchange(terminal.bells, 0), 2);
+  };
   terminal.Feed(kRight, kDown, kDown, kDown, kEnter, missing, kSpace, kUp, kEnter, missing, 'x',
                 [] { EXPECT_FALSE(FileExists(kNotifyListFile)); });
   terminal.Feed(kEnter, kSpace, ExpectShown("ESC to quit"), kEsc, ExpectBar("List file", 525));
