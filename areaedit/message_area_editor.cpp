@@ -39,8 +39,13 @@ class MessageAreas : public AreaBrowser {
 
  private:
   void ShowArea() override {
+    // The short text's place is as wide as the two texts above it are cleared.
+    constexpr int kShortTextPlace = 20;
+    ShowValue("", 6, kLeftColumn, kShortTextPlace);
     ShowMessageAreaFields(*this, addresses_, edited_);
-    ShowValue(TrimLeft(FormatUsing(currentArea, "####")), 4, kRightColumn, 7);
+    // Three blanks after the number clear the digits of a longer one.
+    const std::string number = TrimLeft(FormatUsing(currentArea, "####")) + "   ";
+    ShowValue(number, 4, kRightColumn, number.size());
     ShowValue(FormatNetAddress(addresses_.echoLinks, edited_.uplinkIndex).value_or("No Uplink"), 17,
               kRightColumn, 13);
     ShowValue(Decimal(slotCount_), 22, kLeftColumn, 5);

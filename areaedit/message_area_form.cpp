@@ -69,6 +69,8 @@ Form MessageAreaForm(AreaBrowser& editor, const HostAddresses& host, MessageArea
   const Step check = IfValid(kResume);
   NumberRules level = kLevelRules;
   level.refusal = kLevelTooHigh;
+  // Four blanks after a level clear the digits of a longer one.
+  level.style = [](auto& number) { return number + "    "; };
   const NumberRules capacity{
       .digits = 5, .min = INT16_MIN, .max = INT16_MAX, .style = [](auto& number) {
         return Pad(number, 6);

@@ -59,6 +59,34 @@ TEST_F(MessageAreaTest, ShowsAddressesAndClearsThemForTheNextArea) {
                    Shows(20, 19, "0:0/0.0  "), Shows(18, 17, ":", kText));
 }
 
+TEST_F(MessageAreaTest, PaintsTheBlanksThatFollowAValueInItsColour) {
+  ChangeArea(1, [](auto& area) {
+    area.readSecurity = 10;
+    area.writeSecurity = 65000;
+    area.thirdSecurity = 0;
+  });
+  // The first and the last column of a value with its blanks, and the colour of the cell after:
+  // a label's, or the window's.
+  constexpr Attribute kWindow = 0x1F;
+  const struct {
+    int row, first, last;
+    Attribute after;
+  } cases[] = {{4, 66, 69, kWindow},
+               {6, 19, 38, kFrame},
+               {10, 19, 24, kFrame},
+               {12, 19, 27, kFrame},
+               {14, 19, 23, kFrame}};
+  EditMessageAreas(std::function([&, this] {
+    for (auto [row, first, last, after] : cases) {
+      SCOPED_TRACE(row);
+      for (int column = first; column <= last; ++column) {
+        EXPECT_EQ(terminal.AttributeAt(row, column), kText) << column;
+      }
+      EXPECT_EQ(terminal.AttributeAt(row, last + 1), after);
+    }
+  }));
+}
+
 TEST_F(MessageAreaTest, FindsByEitherTextAndChangesNothingGlobally) {
   for (int n : {3, 4}) ChangeArea(n, [](auto& area) { area.upperText.Set("TAG"); });
   const Snapshot before = TakeSnapshot();
