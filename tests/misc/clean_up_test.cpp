@@ -183,6 +183,32 @@ TEST_F(CleanUpTest, AMoveNeverOverwrites) {
   EXPECT_THAT(Report(), Not(HasSubstr("FLAGGED")));
 }
 
+// A file that was dealt with leaves its line open: the next file line starts a new one, and the
+// blank in front of the area's totals ends it.
+TEST_F(CleanUpTest, ALiveReportEndsAHandledFilesLineWithWhatFollows) {
+  LayOut({{"Games", {{"A"}, {"LOCKED"}, {"B"}}}});
+  fs::permissions(Native("FILES/1/LOCKED"), fs::perms::owner_read);
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  const Lines report = ReadLines("ORVCLEAN.RES");
+  const auto area = std::ranges::find(report, "    1 Games");
+  ASSERT_NE(area, report.end());
+  const std::string file = "     2,048  05/03/95  11323";
+  const Lines expected = {
+      "    1 Games",
+      Blanks(24) + "A            " + file,
+      Blanks(24) + "LOCKED       " + file + "  Delete fail",
+      "C:\\FILES\\1\\LOCKEDCopied to target directory but could not deleted original",
+      Blanks(24) + "B            " + file + ' ',
+      Blanks(37) + Repeat('─', 26),
+      "Totals for this area (Drive C:):              6 KB,     3 Files",
+      Blanks(37) + Repeat('─', 26),
+      " ",
+      Repeat('─', 79),
+  };
+  EXPECT_EQ(Lines(area, area + std::ssize(expected)), expected);
+  EXPECT_EQ(report.back(), "The files listed have been MOVED");
+}
+
 TEST_F(CleanUpTest, TheAreaItselfIsNoHoldingDirectory) {
   LayOut({{"Games", {{"A.ZIP"}}}});
   fs::create_directory_symlink(Native("FILES/1"), Native("ALIAS"));
