@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -67,9 +68,12 @@ void TakeReport(const inotify_event& event, const char* name) {
 }
 
 void TakeReports() {
+  // A read gives as many reports as fit, so one that left room for another emptied the queue.
+  constexpr ssize_t kLargestReport = sizeof(inotify_event) + NAME_MAX + 1;
   char buffer[4096];
-  ssize_t count;
-  while (reports >= 0 && (count = read(reports, buffer, sizeof buffer)) > 0) {
+  ssize_t count = sizeof buffer;
+  while (reports >= 0 && count > ssize_t{sizeof buffer} - kLargestReport &&
+         (count = read(reports, buffer, sizeof buffer)) > 0) {
     inotify_event event;
     for (ssize_t at = 0; at < count; at += sizeof event + event.len) {
       std::memcpy(&event, buffer + at, sizeof event);
@@ -136,7 +140,13 @@ std::vector<std::string> Spellings(const std::string& folder, const std::string&
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName) {
   struct stat status;
   if (lstat((folder + '/' + nativeName).c_str(), &status) == 0) return nativeName;
+  return FindOtherSpelling(folder, nativeName);
+}
+
+std::optional<std::string> FindOtherSpelling(const std::string& folder,
+                                             const std::string& nativeName) {
   // The usual spelling needs no scan, and is found also in a folder that we may not list.
+  struct stat status;
   const std::string capitals = ToUtf8(FoldedName(nativeName));
   if (capitals != nativeName && lstat((folder + '/' + capitals).c_str(), &status) == 0) {
     return capitals;

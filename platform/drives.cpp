@@ -197,22 +197,31 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   struct stat status;
   if (lstat(path.Whole().c_str(), &status) == 0) return path;
 
+  // The name as it stands is not there; what is left to look for is another spelling of it.
+  const auto findIn = [&](const std::string& folder) {
+    return folder == path.folder ? FindOtherSpelling(folder, name) : FindEntry(folder, name);
+  };
   // Names tend to come folder by folder. Only a find is trusted, since the folder may have gone.
   std::optional<std::string> entry;
   const bool isLastFolder = lastFolder.asked == path.folder;
-  if (isLastFolder && (entry = FindEntry(lastFolder.spelled, name))) {
+  if (isLastFolder && (entry = findIn(lastFolder.spelled))) {
     return NativePath{lastFolder.spelled, *entry, true};
   }
   if (DosError error = SpellDirectories(*place); Failed(error)) return error;
   const std::string spelled = NativeOf(*place);
   // A new name in the folder of the last one, the usual case when files are written, is looked
   // for only once.
-  if (!isLastFolder || spelled != lastFolder.spelled) entry = FindEntry(spelled, name);
+  if (!isLastFolder || spelled != lastFolder.spelled) entry = findIn(spelled);
   lastFolder = {path.folder, spelled};
   path.folder = spelled;
   path.exists = entry.has_value();
   path.name = entry ? *entry : ToUtf8(FoldedName(name));
   return path;
+}
+
+std::optional<std::string> SpelledPath(std::string_view dosPath) {
+  const auto place = PlaceOf(dosPath);
+  return place ? std::optional(NativeOf(*place)) : std::nullopt;
 }
 
 Result<NativePath> ResolveExisting(std::string_view dosPath) {

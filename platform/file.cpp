@@ -28,30 +28,51 @@ struct OpenMode {
   int flags = 0;
 };
 
-Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
-  const auto path = mode.flags & O_CREAT ? Resolve(dosPath) : ResolveExisting(dosPath);
-  if (!path) return path.Error();
-  const auto operation = path->exists ? FileOperation::Open : FileOperation::Create;
-  if (DosError error = seam.Fault(operation, dosPath); Failed(error)) return error;
+int OpenNative(const std::string& nativePath, int flags) {
+  int descriptor = open(nativePath.c_str(), flags, 0666);
+  // A file server that has lent the file to a client is taking it back for us; that takes a moment.
+  if (descriptor < 0 && errno == EWOULDBLOCK) {
+    descriptor = open(nativePath.c_str(), flags & ~O_NONBLOCK, 0666);
+  }
+  return descriptor;
+}
 
+Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
   // The markers of the sharing modes need read access. O_NONBLOCK keeps a pipe from hanging us.
   const bool writes = mode.access != Access::Read;
   const int flags = (writes ? O_RDWR : O_RDONLY) | mode.flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int descriptor = open(path->Whole().c_str(), flags, 0666);
-  // A file server that has lent the file to a client is taking it back for us; that takes a moment.
-  if (descriptor < 0 && errno == EWOULDBLOCK) {
-    descriptor = open(path->Whole().c_str(), flags & ~O_NONBLOCK, 0666);
+  const bool creates = mode.flags & O_CREAT;
+
+  // An existing file is mostly named as it is spelled, and then needs no look-up before the open.
+  std::string nativePath = creates ? "" : SpelledPath(dosPath).value_or("");
+  int descriptor = nativePath.empty() ? -1 : open(nativePath.c_str(), flags);
+  if (descriptor >= 0) {
+    if (DosError error = seam.Fault(FileOperation::Open, dosPath); Failed(error)) {
+      close(descriptor);
+      return error;
+    }
+  } else {
+    const auto path = creates ? Resolve(dosPath) : ResolveExisting(dosPath);
+    if (!path) return path.Error();
+    const auto operation = path->exists ? FileOperation::Open : FileOperation::Create;
+    if (DosError error = seam.Fault(operation, dosPath); Failed(error)) return error;
+    nativePath = path->Whole();
+    descriptor = OpenNative(nativePath, flags);
+    if (descriptor < 0) return LastSystemError();
   }
-  if (descriptor < 0) return LastSystemError();
-  File file(descriptor, dosPath);
 
   struct stat opened, named;
-  if (fstat(descriptor, &opened) != 0) return LastSystemError();
+  if (fstat(descriptor, &opened) != 0) {
+    const DosError error = LastSystemError();
+    close(descriptor);
+    return error;
+  }
+  File file(descriptor, dosPath, S_ISREG(opened.st_mode));
   if (S_ISDIR(opened.st_mode) || S_ISFIFO(opened.st_mode)) return DosError::AccessDenied;
   if (writes && IsReadOnly(opened)) return DosError::AccessDenied;
   if (!ClaimSharing(descriptor, mode.access, mode.sharing)) return DosError::SharingConflict;
   // If the file was replaced since we opened it, what we write would go to the discarded one.
-  if (writes && (stat(path->Whole().c_str(), &named) != 0 || !IsSame(opened, named))) {
+  if (writes && (stat(nativePath.c_str(), &named) != 0 || !IsSame(opened, named))) {
     return DosError::SharingConflict;
   }
   return file;
@@ -71,12 +92,13 @@ Result<File> Open(std::string_view dosPath, const OpenMode& mode) {
 
 }  // namespace
 
-File::File(int descriptor, std::string_view dosPath)
-    : label(LabelOf(dosPath)), descriptor_(descriptor), path_(dosPath) {}
+File::File(int descriptor, std::string_view dosPath, bool isRegular)
+    : label(LabelOf(dosPath)), descriptor_(descriptor), isRegular_(isRegular), path_(dosPath) {}
 
 File& File::operator=(File&& other) noexcept {
   Ignore(CloseFile());
   descriptor_ = std::exchange(other.descriptor_, -1);
+  isRegular_ = other.isRegular_;
   position_ = other.position_;
   path_ = std::move(other.path_);
   label = std::move(other.label);
@@ -98,6 +120,7 @@ Result<size_t> File::ReadUpTo(int64_t offset, std::span<char> buffer) const {
     if (count == 0) break;
     if (count < 0 && errno != EINTR) return LastSystemError();
     if (count > 0) done += count;
+    if (isRegular_ && count > 0 && done < buffer.size()) break;
   }
   return done;
 }

@@ -47,7 +47,8 @@ std::string_view BytesOf(const T& record) {
 class File {
  public:
   File() = default;
-  File(int descriptor, std::string_view dosPath);
+  // A regular file is at its end when a read gives less than was asked; a device may not be.
+  File(int descriptor, std::string_view dosPath, bool isRegular = false);
   File(File&& other) noexcept { *this = std::move(other); }
   File& operator=(File&& other) noexcept;
   ~File() { Ignore(CloseFile()); }
@@ -90,6 +91,7 @@ class File {
 
  private:
   int descriptor_ = -1;
+  bool isRegular_ = false;
   int64_t position_ = 0;
   std::string path_;
 };

@@ -1,6 +1,7 @@
 // From DOS paths to native ones and back. For use inside platform/ only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct NativePath {
 };
 
 Result<NativePath> Resolve(std::string_view dosPath);
+
+// The native path as the DOS path spells it, looking nothing up; none for a path that is not valid.
+std::optional<std::string> SpelledPath(std::string_view dosPath);
 
 // The same for a path that must lead to something.
 Result<NativePath> ResolveExisting(std::string_view dosPath);
