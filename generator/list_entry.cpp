@@ -36,14 +36,21 @@ void PutDigits(char* end, unsigned number, Thousands thousands) {
 void WrapDescription(std::string_view text, std::vector<std::string_view>& lines) {
   const size_t end = text.find_last_not_of(' ') + 1;
   for (size_t start = 0; start < end;) {
-    const std::string_view fullLine = text.substr(start, kDescriptionWidth);
-    if (!Contains(fullLine, ' ')) {
-      lines.push_back(fullLine);
-      start += kDescriptionWidth;
-      continue;
+    const size_t limit = std::min(start + kDescriptionWidth, text.size());
+    size_t cut = limit;
+    if (limit < end) {
+      // At a blank just past the line, or else at its last one. A line without any is cut at its
+      // full width, and the next begins where it stopped, blank or not.
+      const size_t lastBlank = text.substr(start, limit - start).rfind(' ');
+      if (lastBlank == text.npos) {
+        lines.push_back(text.substr(start, kDescriptionWidth));
+        start += kDescriptionWidth;
+        continue;
+      }
+      if (text[limit] != ' ') cut = start + lastBlank;
+    } else if (limit > end && limit == text.size()) {
+      cut = limit - 1;  // the last line keeps all but one of the blanks that end the text
     }
-    size_t cut = std::min(start + kDescriptionWidth, text.size());
-    while (cut != end && (cut == text.size() || text[cut] != ' ')) --cut;
     lines.push_back(text.substr(start, cut - start));
     start = text.find_first_not_of(' ', cut);
   }
@@ -77,7 +84,7 @@ void EntryFormatter::PutFields(const FileListHeaderRecord& file, Date date) {
     } else {
       put(kSizeAt, FormatUsing(kb, "##,###"));
     }
-    put(kDateAt, ShortDateText(date, DateOrderOf(config_), '/'));
+    PutShortDate(&entry_[kDateAt], date, DateOrderOf(config_), '/');
   }
   const bool widens = file.downloads > 9999;
   if (widens) entry_.insert(kDownloadsEnd, 1, ' ');

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kFirstPackedYear = 1980;
-
 // Two digits, each of which may have a "/" or "-" before it and a "." after it.
 std::optional<int> TakePair(std::string_view& text) {
   int value = 0;
@@ -39,31 +37,23 @@ std::string NameFromList(std::string_view names, int n) {
   return n < 1 || n > std::ssize(names) / 3 ? "" : std::string(names.substr(3 * (n - 1), 3));
 }
 
-void AppendPair(std::string& text, int number) {
-  text += static_cast<char>('0' + number / 10 % 10);
-  text += static_cast<char>('0' + number % 10);
+// Eight characters: the last two digits of each number, between separators.
+void PutTriple(char* at, int first, int second, int third, char separator) {
+  const int numbers[] = {first, second, third};
+  for (int n = 0; n < 3; ++n) {
+    if (n > 0) *at++ = separator;
+    *at++ = static_cast<char>('0' + numbers[n] / 10 % 10);
+    *at++ = static_cast<char>('0' + numbers[n] % 10);
+  }
 }
 
 std::string Triple(int first, int second, int third, char separator) {
-  std::string text;
-  AppendPair(text, first);
-  AppendPair(text += separator, second);
-  AppendPair(text += separator, third);
+  std::string text(8, ' ');
+  PutTriple(text.data(), first, second, third, separator);
   return text;
 }
 
 }  // namespace
-
-DayNumber DateToDays(Date date) {
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1900 ||
-      date.year > 2065) {
-    return kInvalidDay;
-  }
-  constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const int y = date.year - 1900;
-  const int leapDays = (y >= 80 ? y - 77 : y - 80) / 4 + (y % 4 == 0 && date.month > 2);
-  return (y - 80) * 365 + leapDays + kDaysBefore[date.month - 1] + date.day;
-}
 
 DayNumber DateToDays(std::string_view monthFirstText) {
   return DateToDays(ParseMonthFirst(monthFirstText));
@@ -101,11 +91,6 @@ PackedDate PackDate(Date date) {
   return (date.day - 1) + (date.month - 1) * 32 + (date.year - kFirstPackedYear) * 512;
 }
 
-std::optional<Date> UnpackDate(PackedDate packed) {
-  if (packed == 0) return std::nullopt;
-  return Date{(packed >> 9) + kFirstPackedYear, (packed >> 5 & 15) + 1, (packed & 31) + 1};
-}
-
 int32_t DecimalDate(Date date) { return date.day * 1'000'000 + date.month * 10'000 + date.year; }
 
 int32_t ConvertPackedDate(PackedDate packed) {
@@ -125,8 +110,14 @@ int FullYear(int twoDigitYear) { return twoDigitYear + (twoDigitYear < 80 ? 2000
 int32_t DecimalTime(TimeOfDay time) { return time.hour * 10'000 + time.minute * 100 + time.second; }
 
 std::string ShortDateText(Date date, DateOrder order, char separator) {
+  std::string text(8, ' ');
+  PutShortDate(text.data(), date, order, separator);
+  return text;
+}
+
+void PutShortDate(char* at, Date date, DateOrder order, char separator) {
   if (order == DateOrder::MonthFirst) std::swap(date.day, date.month);
-  return Triple(date.day, date.month, date.year, separator);
+  PutTriple(at, date.day, date.month, date.year, separator);
 }
 
 std::string LongDateText(Date date, DateOrder order, char separator) {

@@ -12,7 +12,17 @@
 using DayNumber = int;
 constexpr DayNumber kInvalidDay = -32768;
 
-DayNumber DateToDays(Date date);
+inline DayNumber DateToDays(Date date) {
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1900 ||
+      date.year > 2065) {
+    return kInvalidDay;
+  }
+  constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const int y = date.year - 1900;
+  const int leapDays = (y >= 80 ? y - 77 : y - 80) / 4 + (y % 4 == 0 && date.month > 2);
+  return (y - 80) * 365 + leapDays + kDaysBefore[date.month - 1] + date.day;
+}
+
 DayNumber DateToDays(std::string_view monthFirstText);
 DayNumber DateTextToDays(std::string_view dayFirstText);
 
@@ -29,8 +39,13 @@ std::string MonthName(int month);
 
 // The host's file dates: day - 1, month - 1 and year - 1980 in 5, 4 and 7 bits. 0 is unset.
 using PackedDate = uint16_t;
+constexpr int kFirstPackedYear = 1980;
 PackedDate PackDate(Date date);
-std::optional<Date> UnpackDate(PackedDate packed);
+
+inline std::optional<Date> UnpackDate(PackedDate packed) {
+  if (packed == 0) return std::nullopt;
+  return Date{(packed >> 9) + kFirstPackedYear, (packed >> 5 & 15) + 1, (packed & 31) + 1};
+}
 
 // ddmmyyyy. From the packed form, an unset date gives 0.
 int32_t DecimalDate(Date date);
@@ -49,6 +64,9 @@ enum class DateOrder { DayFirst, MonthFirst };
 // "05-03-2026" and "05-03-26".
 std::string LongDateText(Date date, DateOrder order, char separator = '-');
 std::string ShortDateText(Date date, DateOrder order, char separator = '-');
+
+// The same eight characters, put at `at` without making a string.
+void PutShortDate(char* at, Date date, DateOrder order, char separator);
 
 // "09:05:07".
 std::string TimeText(TimeOfDay time);

@@ -142,10 +142,3 @@ int64_t RoundHalfEven(double number) {
   constexpr double kLimit = 1e18;
   return std::llrint(std::clamp(number, -kLimit, kLimit));
 }
-
-int64_t DivideRounded(int64_t dividend, int64_t divisor) {
-  const int64_t quotient = dividend / divisor, twiceRest = std::abs(dividend % divisor) * 2;
-  const bool away =
-      twiceRest > std::abs(divisor) || (twiceRest == std::abs(divisor) && quotient % 2 != 0);
-  return quotient + (away ? ((dividend < 0) == (divisor < 0) ? 1 : -1) : 0);
-}

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,11 @@ double NumericValue(std::string_view text);
 
 // Halves go to the even number.
 int64_t RoundHalfEven(double number);
-int64_t DivideRounded(int64_t dividend, int64_t divisor);
+inline int64_t DivideRounded(int64_t dividend, int64_t divisor) {
+  const int64_t quotient = dividend / divisor, twiceRest = std::abs(dividend % divisor) * 2;
+  const bool away =
+      twiceRest > std::abs(divisor) || (twiceRest == std::abs(divisor) && quotient % 2 != 0);
+  return quotient + (away ? ((dividend < 0) == (divisor < 0) ? 1 : -1) : 0);
+}
 
 inline int64_t WholeValue(std::string_view text) { return RoundHalfEven(NumericValue(text)); }
