@@ -1,7 +1,9 @@
 #include "generator/list_entry.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "lib/text/numbers.h"
-#include "lib/text/strings.h"
 #include "lib/text/text_writer.h"
 
 namespace generator {
@@ -21,19 +23,21 @@ constexpr size_t kOfflineWidth = 16;
 
 bool HasText(std::string_view line) { return line.find_first_not_of(' ') != line.npos; }
 
+char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
 enum class Thousands { Unmarked, Marked };
 
 // Backwards from `end`. A mask gives the same, but is too slow for two numbers in every entry.
 void PutDigits(char* end, unsigned number, Thousands thousands) {
   for (int place = 0; place == 0 || number > 0; ++place, number /= 10) {
     if (place == 3 && thousands == Thousands::Marked) *--end = ',';
-    *--end = '0' + number % 10;
+    *--end = static_cast<char>('0' + number % 10);
   }
 }
 
-}  // namespace
-
-void WrapDescription(std::string_view text, std::vector<std::string_view>& lines) {
+// Gives `line` each line of the text, of at most 41 characters. Some may be blank.
+template <class Line>
+void WrapDescription(std::string_view text, Line line) {
   const size_t end = text.find_last_not_of(' ') + 1;
   for (size_t start = 0; start < end;) {
     const size_t limit = std::min(start + kDescriptionWidth, text.size());
@@ -43,7 +47,7 @@ void WrapDescription(std::string_view text, std::vector<std::string_view>& lines
       // full width, and the next begins where it stopped, blank or not.
       const size_t lastBlank = text.substr(start, limit - start).rfind(' ');
       if (lastBlank == text.npos) {
-        lines.push_back(text.substr(start, kDescriptionWidth));
+        line(text.substr(start, kDescriptionWidth));
         start += kDescriptionWidth;
         continue;
       }
@@ -51,55 +55,58 @@ void WrapDescription(std::string_view text, std::vector<std::string_view>& lines
     } else if (limit > end && limit == text.size()) {
       cut = limit - 1;  // the last line keeps all but one of the blanks that end the text
     }
-    lines.push_back(text.substr(start, cut - start));
+    line(text.substr(start, cut - start));
     start = text.find_first_not_of(' ', cut);
   }
 }
 
+}  // namespace
+
 std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, Date date,
                                        std::string_view description) {
-  PutFields(file, date);
-  SplitDescription(description);
-  bool first = true;
-  for (std::string_view line : descLines_) {
-    if (!HasText(line)) continue;
-    if (!std::exchange(first, false)) entry_ += kNextLine;
-    entry_ += line;
-  }
-  return entry_ += endLine;
+  // Each line of the description holds at least one of its characters, and none holds another's.
+  const size_t longest = kDescriptionAt + 1 + (kNextLine.size() + 1) * description.size() +
+                         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size();
+  if (entry_.size() < longest) entry_.resize(longest);
+  char* const start = entry_.data();
+  char* end = PutDescription(PutFields(start, file, date), description);
+  end = Put(end, endLine);
+  return {start, static_cast<size_t>(end - start)};
 }
 
-void EntryFormatter::PutFields(const FileListHeaderRecord& file, Date date) {
-  const auto put = [this](size_t at, std::string_view text) {
-    text.copy(&entry_[at], text.size());
-  };
-  entry_ = kBlankFields;
-  put(0, file.fileName.View());
+char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date date) {
+  Put(at, kBlankFields);
+  Put(at, file.fileName.View());
   if (IsOffline(file)) {
-    put(kSizeAt, config_.missingText.Whole().substr(0, kOfflineWidth));
+    Put(at + kSizeAt, config_.missingText.Whole().substr(0, kOfflineWidth));
   } else {
     const int kb = file.fileSize / 1024;
     if (kb >= 0 && kb <= 99'999) {
-      PutDigits(&entry_[kSizeEnd], kb, Thousands::Marked);
+      PutDigits(at + kSizeEnd, kb, Thousands::Marked);
     } else {
-      put(kSizeAt, FormatUsing(kb, "##,###"));
+      Put(at + kSizeAt, FormatUsing(kb, "##,###"));
     }
-    PutShortDate(&entry_[kDateAt], date, DateOrderOf(config_), '/');
+    PutShortDate(at + kDateAt, date, DateOrderOf(config_), '/');
   }
+  // A count too wide for the brackets pushes the closing one on.
   const bool widens = file.downloads > 9999;
-  if (widens) entry_.insert(kDownloadsEnd, 1, ' ');
-  PutDigits(&entry_[kDownloadsEnd + widens], file.downloads, Thousands::Unmarked);
+  if (widens) Put(at + kDownloadsEnd, " ] ");
+  PutDigits(at + kDownloadsEnd + widens, file.downloads, Thousands::Unmarked);
+  return at + kDescriptionAt + widens;
 }
 
-void EntryFormatter::SplitDescription(std::string_view description) {
-  descLines_.clear();
-  if (description.empty()) {
-    descLines_.push_back(missingDescText_);
-  } else if (description.size() > kDescriptionWidth && WrapsDescriptions(config_)) {
-    WrapDescription(description, descLines_);
-  } else {
-    descLines_.push_back(description.substr(0, kDescriptionWidth));
+char* EntryFormatter::PutDescription(char* at, std::string_view description) {
+  if (description.empty()) return Put(at, missingDescText_);
+  if (description.size() <= kDescriptionWidth || !WrapsDescriptions(config_)) {
+    return Put(at, description.substr(0, kDescriptionWidth));
   }
+  bool first = true;
+  WrapDescription(description, [&](std::string_view line) {
+    if (!HasText(line)) return;
+    if (!std::exchange(first, false)) at = Put(at, kNextLine);
+    at = Put(at, line);
+  });
+  return at;
 }
 
 }  // namespace generator

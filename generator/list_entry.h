@@ -1,16 +1,14 @@
 // One file's entry in the lists. This is where a run spends its time, so nothing here allocates
-// once the first few entries have been made.
+// once the first few entries have been made, and each byte of an entry is put in its place once.
 #pragma once
 
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "lib/host/file_base.h"
 #include "lib/suite/config.h"
 
 namespace generator {
-
-// Adds the text's lines, of at most 41 characters each. Some may be blank.
-void WrapDescription(std::string_view text, std::vector<std::string_view>& lines);
 
 class EntryFormatter {
  public:
@@ -21,12 +19,11 @@ class EntryFormatter {
   std::string_view Entry(const FileListHeaderRecord& file, Date date, std::string_view description);
 
  private:
-  void PutFields(const FileListHeaderRecord& file, Date date);
-  void SplitDescription(std::string_view description);
+  char* PutFields(char* at, const FileListHeaderRecord& file, Date date);
+  char* PutDescription(char* at, std::string_view description);
 
   const ConfigRecord& config_;
   const std::string missingDescText_;
-  std::vector<std::string_view> descLines_;
   std::string entry_;
 };
 

@@ -37,16 +37,6 @@ std::string NameFromList(std::string_view names, int n) {
   return n < 1 || n > std::ssize(names) / 3 ? "" : std::string(names.substr(3 * (n - 1), 3));
 }
 
-// Eight characters: the last two digits of each number, between separators.
-void PutTriple(char* at, int first, int second, int third, char separator) {
-  const int numbers[] = {first, second, third};
-  for (int n = 0; n < 3; ++n) {
-    if (n > 0) *at++ = separator;
-    *at++ = static_cast<char>('0' + numbers[n] / 10 % 10);
-    *at++ = static_cast<char>('0' + numbers[n] % 10);
-  }
-}
-
 std::string Triple(int first, int second, int third, char separator) {
   std::string text(8, ' ');
   PutTriple(text.data(), first, second, third, separator);
@@ -113,11 +103,6 @@ std::string ShortDateText(Date date, DateOrder order, char separator) {
   std::string text(8, ' ');
   PutShortDate(text.data(), date, order, separator);
   return text;
-}
-
-void PutShortDate(char* at, Date date, DateOrder order, char separator) {
-  if (order == DateOrder::MonthFirst) std::swap(date.day, date.month);
-  PutTriple(at, date.day, date.month, date.year, separator);
 }
 
 std::string LongDateText(Date date, DateOrder order, char separator) {

@@ -65,8 +65,25 @@ enum class DateOrder { DayFirst, MonthFirst };
 std::string LongDateText(Date date, DateOrder order, char separator = '-');
 std::string ShortDateText(Date date, DateOrder order, char separator = '-');
 
-// The same eight characters, put at `at` without making a string.
-void PutShortDate(char* at, Date date, DateOrder order, char separator);
+// Eight characters at `at`: the last two digits of each number, between separators.
+inline void PutTriple(char* at, int first, int second, int third, char separator) {
+  const auto putPair = [](char* pair, int number) {
+    pair[0] = static_cast<char>('0' + number / 10 % 10);
+    pair[1] = static_cast<char>('0' + number % 10);
+  };
+  putPair(at, first);
+  at[2] = separator;
+  putPair(at + 3, second);
+  at[5] = separator;
+  putPair(at + 6, third);
+}
+
+// The short date's eight characters, put in place without making a string.
+inline void PutShortDate(char* at, Date date, DateOrder order, char separator) {
+  const bool monthFirst = order == DateOrder::MonthFirst;
+  PutTriple(at, monthFirst ? date.month : date.day, monthFirst ? date.day : date.month, date.year,
+            separator);
+}
 
 // "09:05:07".
 std::string TimeText(TimeOfDay time);
