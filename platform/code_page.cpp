@@ -1,5 +1,6 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -20,6 +21,11 @@ char16_t Glyph(uint8_t code) {
 }
 
 bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
+
+// Most names and texts are all of these, which stand for themselves in both encodings.
+bool IsPlainAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= ' ' && c < kFirstHighGlyph; });
+}
 
 // Takes one character off the front; of a broken sequence, only as much as belongs to it.
 std::string_view TakeCharacter(std::string_view& text) {
@@ -50,6 +56,7 @@ void AppendUtf8(std::string& out, char code) {
 }
 
 std::string ToUtf8(std::string_view text) {
+  if (IsPlainAscii(text)) return std::string(text);
   std::string out;
   for (char code : text) AppendUtf8(out, code);
   return out;
@@ -75,6 +82,7 @@ std::optional<char> FromUtf8Character(std::string_view character) {
 }
 
 std::optional<std::string> FromUtf8Exactly(std::string_view text) {
+  if (IsPlainAscii(text)) return std::string(text);
   std::string out;
   while (!text.empty()) {
     const auto code = FromUtf8Character(TakeCharacter(text));

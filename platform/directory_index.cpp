@@ -140,19 +140,21 @@ std::vector<std::string> Spellings(const std::string& folder, const std::string&
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName) {
   struct stat status;
   if (lstat((folder + '/' + nativeName).c_str(), &status) == 0) return nativeName;
-  return FindOtherSpelling(folder, nativeName);
+  return LookUpOtherSpelling(folder, nativeName).entry;
 }
 
-std::optional<std::string> FindOtherSpelling(const std::string& folder,
-                                             const std::string& nativeName) {
+OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& nativeName) {
   // The usual spelling needs no scan, and is found also in a folder that we may not list.
   struct stat status;
   const std::string capitals = ToUtf8(FoldedName(nativeName));
   if (capitals != nativeName && lstat((folder + '/' + capitals).c_str(), &status) == 0) {
-    return capitals;
+    return {true, capitals};
   }
-  const auto names = Spellings(folder, nativeName);
-  return names.empty() ? std::nullopt : std::optional(names.front());
+  const Index* index = CurrentIndex(folder);
+  if (!index) return {};
+  const auto entry = index->spellings.find(FoldedName(nativeName));
+  if (entry == index->spellings.end()) return {true, std::nullopt};
+  return {true, entry->second.front()};
 }
 
 std::vector<std::string> ListFolder(const std::string& folder) {

@@ -14,9 +14,13 @@ std::vector<std::string> Spellings(const std::string& folder, const std::string&
 // The one entry that the name stands for: itself if it is there, else its first other spelling.
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName);
 
-// The same for a name that is known not to be there as it is spelled.
-std::optional<std::string> FindOtherSpelling(const std::string& folder,
-                                             const std::string& nativeName);
+// For a name that is known not to be there as it is spelled: its first other spelling, and
+// whether the folder itself is there.
+struct OtherSpelling {
+  bool folderIsThere = false;
+  std::optional<std::string> entry;
+};
+OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& nativeName);
 
 std::vector<std::string> ListFolder(const std::string& folder);
 

@@ -196,27 +196,32 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   NativePath path{NativeOf(*place), name, true};
   struct stat status;
   if (lstat(path.Whole().c_str(), &status) == 0) return path;
-
-  // The name as it stands is not there; what is left to look for is another spelling of it.
-  const auto findIn = [&](const std::string& folder) {
-    return folder == path.folder ? FindOtherSpelling(folder, name) : FindEntry(folder, name);
+  const auto named = [&path](const std::optional<std::string>& entry) {
+    path.exists = entry.has_value();
+    path.name = entry ? *entry : ToUtf8(FoldedName(path.name));
+    return path;
   };
-  // Names tend to come folder by folder. Only a find is trusted, since the folder may have gone.
+  // The system looked in the folder and did not find the name: so the folder is there as it is
+  // spelled, and may be entered.
+  if (errno == ENOENT) {
+    const OtherSpelling other = LookUpOtherSpelling(path.folder, name);
+    if (other.folderIsThere) return named(other.entry);
+  }
+
+  // A folder on the way is spelled otherwise on disk. Names tend to come folder by folder. Only a
+  // find is trusted, since the folder may have gone.
   std::optional<std::string> entry;
   const bool isLastFolder = lastFolder.asked == path.folder;
-  if (isLastFolder && (entry = findIn(lastFolder.spelled))) {
+  if (isLastFolder && (entry = FindEntry(lastFolder.spelled, name))) {
     return NativePath{lastFolder.spelled, *entry, true};
   }
   if (DosError error = SpellDirectories(*place); Failed(error)) return error;
   const std::string spelled = NativeOf(*place);
-  // A new name in the folder of the last one, the usual case when files are written, is looked
-  // for only once.
-  if (!isLastFolder || spelled != lastFolder.spelled) entry = findIn(spelled);
+  // A new name in the folder of the last one is looked for only once.
+  if (!isLastFolder || spelled != lastFolder.spelled) entry = FindEntry(spelled, name);
   lastFolder = {path.folder, spelled};
   path.folder = spelled;
-  path.exists = entry.has_value();
-  path.name = entry ? *entry : ToUtf8(FoldedName(name));
-  return path;
+  return named(entry);
 }
 
 std::optional<std::string> SpelledPath(std::string_view dosPath) {
