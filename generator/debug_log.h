@@ -22,10 +22,12 @@ class DebugLog {
 
   bool IsOn() const { return file_.has_value(); }
 
-  // Texts and numbers, which are put together only when the log is on.
+  // Texts and numbers, which are put together only when the log is on. Some calls come once for
+  // every file, so the test stays where it can be seen from the call.
   template <class... Pieces>
   void WriteDebugLine(const Pieces&... pieces) {
-    if (file_) *file_ << LogLine(Now().time, (TextOf(pieces) + ...));
+    if (file_) [[unlikely]]
+      Write(pieces...);
   }
 
   void Flush() {
@@ -38,6 +40,11 @@ class DebugLog {
   }
 
  private:
+  template <class... Pieces>
+  [[gnu::noinline]] void Write(const Pieces&... pieces) {
+    *file_ << LogLine(Now().time, (TextOf(pieces) + ...));
+  }
+
   static std::string TextOf(std::string_view text) { return std::string(text); }
   static std::string TextOf(int64_t number) { return Decimal(number); }
 

@@ -12,7 +12,12 @@ class ReadBuffer {
   explicit ReadBuffer(const File& file) : file_(file) {}
 
   // Exactly `count` bytes, at most 64 KB of them. They stay valid until the next call.
-  Result<std::string_view> Bytes(int64_t offset, size_t count);
+  Result<std::string_view> Bytes(int64_t offset, size_t count) {
+    // Most calls are for bytes already read, and come once or twice for every record.
+    if (count == 0 || offset < start_ || offset + int64_t(count) > end_)
+      return Refill(offset, count);
+    return std::string_view(&bytes_[offset - start_], count);
+  }
 
   // Records count from 1. A record that cannot be read whole is left as it was.
   template <Record T>
@@ -24,6 +29,8 @@ class ReadBuffer {
 
  private:
   static constexpr size_t kCapacity = 64 * 1024;
+
+  Result<std::string_view> Refill(int64_t offset, size_t count);
 
   const File& file_;
   std::unique_ptr<char[]> bytes_ = std::make_unique_for_overwrite<char[]>(kCapacity);
