@@ -61,13 +61,9 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
     if (descriptor < 0) return LastSystemError();
   }
 
+  File file(descriptor, dosPath);
   struct stat opened, named;
-  if (fstat(descriptor, &opened) != 0) {
-    const DosError error = LastSystemError();
-    close(descriptor);
-    return error;
-  }
-  File file(descriptor, dosPath, S_ISREG(opened.st_mode));
+  if (fstat(descriptor, &opened) != 0) return LastSystemError();
   if (S_ISDIR(opened.st_mode) || S_ISFIFO(opened.st_mode)) return DosError::AccessDenied;
   if (writes && IsReadOnly(opened)) return DosError::AccessDenied;
   if (!ClaimSharing(descriptor, mode.access, mode.sharing)) return DosError::SharingConflict;
@@ -92,13 +88,12 @@ Result<File> Open(std::string_view dosPath, const OpenMode& mode) {
 
 }  // namespace
 
-File::File(int descriptor, std::string_view dosPath, bool isRegular)
-    : label(LabelOf(dosPath)), descriptor_(descriptor), isRegular_(isRegular), path_(dosPath) {}
+File::File(int descriptor, std::string_view dosPath)
+    : label(LabelOf(dosPath)), descriptor_(descriptor), path_(dosPath) {}
 
 File& File::operator=(File&& other) noexcept {
   Ignore(CloseFile());
   descriptor_ = std::exchange(other.descriptor_, -1);
-  isRegular_ = other.isRegular_;
   position_ = other.position_;
   path_ = std::move(other.path_);
   label = std::move(other.label);
@@ -120,7 +115,6 @@ Result<size_t> File::ReadUpTo(int64_t offset, std::span<char> buffer) const {
     if (count == 0) break;
     if (count < 0 && errno != EINTR) return LastSystemError();
     if (count > 0) done += count;
-    if (isRegular_ && count > 0 && done < buffer.size()) break;
   }
   return done;
 }

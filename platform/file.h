@@ -47,8 +47,7 @@ std::string_view BytesOf(const T& record) {
 class File {
  public:
   File() = default;
-  // A regular file is at its end when a read gives less than was asked; a device may not be.
-  File(int descriptor, std::string_view dosPath, bool isRegular = false);
+  File(int descriptor, std::string_view dosPath);
   File(File&& other) noexcept { *this = std::move(other); }
   File& operator=(File&& other) noexcept;
   ~File() { Ignore(CloseFile()); }
@@ -91,7 +90,6 @@ class File {
 
  private:
   int descriptor_ = -1;
-  bool isRegular_ = false;
   int64_t position_ = 0;
   std::string path_;
 };
