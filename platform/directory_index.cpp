@@ -130,11 +130,21 @@ std::string FoldedName(const std::string& nativeName) {
   return FileNameCase(FromUtf8Exactly(nativeName).value_or(nativeName));
 }
 
-std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName) {
+namespace {
+
+// None when the folder itself is not there.
+std::optional<std::vector<std::string>> SpellingsIfFolder(const std::string& folder,
+                                                          const std::string& nativeName) {
   const Index* index = CurrentIndex(folder);
-  if (!index) return {};
+  if (!index) return std::nullopt;
   const auto entry = index->spellings.find(FoldedName(nativeName));
   return entry == index->spellings.end() ? std::vector<std::string>() : entry->second;
+}
+
+}  // namespace
+
+std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName) {
+  return SpellingsIfFolder(folder, nativeName).value_or(std::vector<std::string>());
 }
 
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName) {
@@ -150,11 +160,9 @@ OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& 
   if (capitals != nativeName && lstat((folder + '/' + capitals).c_str(), &status) == 0) {
     return {true, capitals};
   }
-  const Index* index = CurrentIndex(folder);
-  if (!index) return {};
-  const auto entry = index->spellings.find(FoldedName(nativeName));
-  if (entry == index->spellings.end()) return {true, std::nullopt};
-  return {true, entry->second.front()};
+  const auto names = SpellingsIfFolder(folder, nativeName);
+  if (!names) return {};
+  return {true, names->empty() ? std::nullopt : std::optional(names->front())};
 }
 
 std::vector<std::string> ListFolder(const std::string& folder) {
