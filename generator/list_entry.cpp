@@ -95,17 +95,21 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date
   return at + kDescriptionAt + widens;
 }
 
+// A line of blanks is left out, also when it is the only one.
 char* EntryFormatter::PutDescription(char* at, std::string_view description) {
-  if (description.empty()) return Put(at, missingDescText_);
-  if (description.size() <= kDescriptionWidth || !WrapsDescriptions(config_)) {
-    return Put(at, description.substr(0, kDescriptionWidth));
-  }
   bool first = true;
-  WrapDescription(description, [&](std::string_view line) {
+  const auto putLine = [&](std::string_view line) {
     if (!HasText(line)) return;
     if (!std::exchange(first, false)) at = Put(at, kNextLine);
     at = Put(at, line);
-  });
+  };
+  if (description.empty()) {
+    putLine(missingDescText_);
+  } else if (description.size() > kDescriptionWidth && WrapsDescriptions(config_)) {
+    WrapDescription(description, putLine);
+  } else {
+    putLine(description.substr(0, kDescriptionWidth));
+  }
   return at;
 }
 

@@ -32,20 +32,36 @@ bool AnyRun(const Markers& markers, Act act) {
 }
 
 // On a file system without locks both calls fail, and nothing is denied.
+bool SetRun(int descriptor, int first, int count) {
+  struct flock lock = LockOn(first, count, F_RDLCK);
+  return fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+bool IsRunSetByOthers(int descriptor, int first, int count) {
+  struct flock lock = LockOn(first, count, F_WRLCK);
+  if (fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return false;
+  if (lock.l_start >= kFirstMarker) return true;
+  // A foreign lock over the markers, as one over the whole file, is not one of them. Of a run it
+  // may hide a marker beside it, so each is asked after alone.
+  for (int n = first; count > 1 && n < first + count; ++n) {
+    if (IsRunSetByOthers(descriptor, n, 1)) return true;
+  }
+  return false;
+}
+
 void Set(int descriptor, const Markers& markers) {
   AnyRun(markers, [descriptor](int first, int count) {
-    struct flock lock = LockOn(first, count, F_RDLCK);
-    fcntl(descriptor, F_OFD_SETLK, &lock);
+    // Where another program's lock covers part of the run, the markers beside it are still set.
+    if (!SetRun(descriptor, first, count) && count > 1) {
+      for (int n = first; n < first + count; ++n) SetRun(descriptor, n, 1);
+    }
     return false;
   });
 }
 
 bool IsSetByOthers(int descriptor, const Markers& markers) {
   return AnyRun(markers, [descriptor](int first, int count) {
-    struct flock lock = LockOn(first, count, F_WRLCK);
-    // A foreign lock over the whole file covers the markers too, but is not one of them.
-    return fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK &&
-           lock.l_start >= kFirstMarker;
+    return IsRunSetByOthers(descriptor, first, count);
   });
 }
 

@@ -58,6 +58,8 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
   } cases[] = {
       {"", {"Not Described Yet"}},
       {Blanks(50), {""}},
+      {Blanks(3), {""}},
+      {Blanks(41) + "x", {""}, false},
       {x(41), {x(41)}},
       {x(50), {x(41)}, false},
       {x(42), {x(41), "x"}},

@@ -175,6 +175,20 @@ TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
   EXPECT_EQ(Read("A"), "x");
 }
 
+// Another program's record lock that reaches from the data into the modes' marks hides none of
+// them.
+TEST_F(Files, SharingModesHoldBesideAnotherProgramsRecordLock) {
+  Write("A", "x");
+  const int other = open(Native("ORVANTA/A").c_str(), O_RDWR);
+  struct flock lock = {
+      .l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = (off_t{1} << 62) + 1};
+  ASSERT_EQ(fcntl(other, F_OFD_SETLK, &lock), 0);
+  const auto writer = OpenFile("A", Access::ReadWrite);
+  EXPECT_EQ(OpenFile("A", Access::Read, Sharing::DenyAll).Error(), DosError::SharingConflict);
+  EXPECT_EQ(OpenFile("A", Access::Read).Error(), DosError::None);
+  close(other);
+}
+
 // A file server that lends a file to its clients holds a lease on it, and lets go when asked.
 TEST_F(Files, OneThatAFileServerHoldsIsOpenedOnceTheServerLetsGo) {
   Write("A", "x");
