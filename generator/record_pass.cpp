@@ -79,11 +79,16 @@ void FileRecordPass::List(const Area& area) {
   lists_.WriteListEntry(formatter_.Entry(file_, date.shown, descText_), file_, isNew);
 }
 
-// A date that cannot be read is logged, and shown as today.
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
   const Date date = UnpackDate(packed).value_or(Date{});
   const DayNumber day = DateToDays(date);
-  if (day != kInvalidDay) return {date, day};
+  if (day != kInvalidDay) [[likely]]
+    return {date, day};
+  return UnreadableDate(date, day);
+}
+
+// A date that cannot be read is logged, and shown as today.
+FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
   std::string text = "■ Unable to interpret date: " + Pad(file_.fileName.View(), 13);
   for (int figure : {DecimalDate(date), day, int{file_.fileSize}}) {
     text += FormatUsing(figure, "########");

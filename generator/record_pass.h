@@ -34,6 +34,7 @@ class FileRecordPass {
   bool ReadDescription(ReadBuffer& store, const std::string& storePath);
   void List(const Area& area);
   FileDate FormatFileDate(PackedDate packed);
+  [[gnu::noinline]] FileDate UnreadableDate(Date date, DayNumber day);
 
   Run& run_;
   FileLists& lists_;
