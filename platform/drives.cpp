@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -43,6 +44,8 @@ struct {
 char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
 std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
 bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsForbidden(char c) { return c == ':' || c == '*' || c == '?' || c == '\0'; }
 
 std::string NativeOf(const Place& place) {
   std::string path = drives.at(place.letter).root;
@@ -77,10 +80,11 @@ Result<Place> PlaceOf(std::string_view path) {
     path.remove_prefix(2);
   }
   if (!DriveExists(place.letter)) return DosError::InvalidDrive;
-  if (path.find_first_of(std::string_view(":*?\0", 4)) != path.npos) return DosError::BadFilename;
-  if (path.find_first_of("\\/") != 0) place.names = drives[place.letter].directory;
+  // Every path a program opens comes through here, so the characters are looked at one by one.
+  if (std::ranges::any_of(path, IsForbidden)) return DosError::BadFilename;
+  if (path.empty() || !IsSeparator(path[0])) place.names = drives[place.letter].directory;
   while (!path.empty()) {
-    const std::string_view name = path.substr(0, path.find_first_of("\\/"));
+    const std::string_view name(path.begin(), std::ranges::find_if(path, IsSeparator));
     path.remove_prefix(std::min(path.size(), name.size() + 1));
     if (name == "..") {
       if (!place.names.empty()) place.names.pop_back();
