@@ -49,7 +49,10 @@ class FileAreas : public AreaBrowser {
       : AreaBrowser(kRules, hostDir, productDir),
         fileBasePath_(ReadFileBasePath(hostDir)),
         counts_(OpenFileCounts(fileBasePath_, Access::Read, CallSite{46})),
-        log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {}
+        log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {
+    if (FinishStoppedMove(Places(), log_))
+      config = ReadConfig(productDir, CallSite{78}, CallSite{13});
+  }
 
  private:
   void ShowArea() override {
@@ -105,7 +108,7 @@ class FileAreas : public AreaBrowser {
   void MoveArea() {
     const int64_t source = currentArea;
     while (PickArea() && currentArea != source) {
-      const AreaMove move{hostDir, productDir, fileBasePath_, source, currentArea};
+      const AreaMove move{Places(), source, currentArea};
       if (!stored_.area.areaName.IsEmpty() || TargetHoldsFiles(move)) {
         RefuseTarget();
         continue;
@@ -118,6 +121,8 @@ class FileAreas : public AreaBrowser {
       return GoTo(move.target);
     }
   }
+
+  AreaPlaces Places() const { return {hostDir, productDir, fileBasePath_}; }
 
   void GlobalChange() {
     RunGlobalMenu(*this, "w files:", [this](int entry, const std::string& groups) {
