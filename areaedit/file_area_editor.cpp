@@ -58,7 +58,7 @@ class FileAreas : public AreaBrowser {
   void ShowArea() override {
     ShowFileAreaFields(*this, edited_);
     FileCount count;
-    Ignore(counts_.ReadAt(currentArea, count));
+    ReadUnlessPastEnd(counts_, currentArea, count, CallSite{46});
     ShowValue(TrimLeft(FormatUsing(currentArea, "####")), 4, kRightColumn, 6);
     ShowValue(Decimal(count), 19, kLeftColumn, 10);
     ShowValue(kUnused, 20, kLeftColumn, kUnused.size());
@@ -71,9 +71,10 @@ class FileAreas : public AreaBrowser {
     return std::move(files.areas);
   }
 
-  Result<AreaNames> ReadNames(const File& areas, int64_t area) const override {
+  std::optional<AreaNames> ReadNames(const File& areas, int64_t area,
+                                     CallSite site) const override {
     FileAreaRecord record;
-    if (const DosError error = areas.ReadAt(area, record); Failed(error)) return error;
+    if (!ReadUnlessPastEnd(areas, area, record, site)) return std::nullopt;
     return AreaNames{record.areaName.Text()};
   }
 

@@ -60,7 +60,8 @@ class FileAreaForm {
   std::string UploadAreaText(const std::string& number) const {
     constexpr int kNameWidth = 25, kCellWidth = 33;
     FileAreaRecord upload = area_;
-    Ignore(FileAreaFiles::ToRead(editor_.hostDir).areas.ReadAt(WholeValue(number), upload));
+    ReadUnlessPastEnd(FileAreaFiles::ToRead(editor_.hostDir).areas, WholeValue(number), upload,
+                      kReadArea);
     return Pad(number + " : " + Fit(upload.areaName.View(), kNameWidth), kCellWidth);
   }
 

@@ -63,9 +63,10 @@ class MessageAreas : public AreaBrowser {
     return areas;
   }
 
-  Result<AreaNames> ReadNames(const File& areas, int64_t area) const override {
+  std::optional<AreaNames> ReadNames(const File& areas, int64_t area,
+                                     CallSite site) const override {
     MessageAreaRecord record;
-    if (const DosError error = areas.ReadAt(area, record); Failed(error)) return error;
+    if (!ReadUnlessPastEnd(areas, area, record, site)) return std::nullopt;
     return AreaNames{record.areaName.Text(), record.upperText.Text()};
   }
 

@@ -28,11 +28,10 @@ std::optional<MoveJournalRecord> ReadMoveJournal(std::string_view productDir) {
   MoveJournalRecord journal;
   DosError error;
   {
-    const auto file = OpenUnlessMissing(JoinPath(productDir, kMoveJournal), kJournal,
-                                        {std::string(productDir), std::string(kMoveJournal)});
-    if (!file) return std::nullopt;
-    error = file->ReadAt(1, journal);
-    if (error != DosError::InputPastEnd) Check(error, *file, kJournal);
+    if (IsMissing(JoinPath(productDir, kMoveJournal))) return std::nullopt;
+    const File file = OpenOrFail(productDir, kMoveJournal, Access::Read, kJournal);
+    error = file.ReadAt(1, journal);
+    if (error != DosError::InputPastEnd) Check(error, file, kJournal);
   }
   if (error == DosError::None) return journal;
   ForgetMove(productDir);

@@ -61,6 +61,16 @@ T ReadOrFail(const File& file, int64_t n, CallSite site = {}) {
   return record;
 }
 
+// False past the end of the file, where the record is left as it was. Any other failure is the
+// fatal report: only the end means that there is no record.
+template <Record T>
+bool ReadUnlessPastEnd(const File& file, int64_t n, T& record, CallSite site = {}) {
+  const DosError error = file.ReadAt(n, record);
+  if (error == DosError::InputPastEnd) return false;
+  Check(error, file, site);
+  return true;
+}
+
 template <Record T>
 void WriteOrFail(File& file, int64_t n, const T& record, CallSite site = {}) {
   Check(file.WriteAt(n, record), file, site);

@@ -30,10 +30,10 @@ class LanguageFile {
     return std::string(Read(n, read).text.Whole());
   }
 
-  // For a screen that can do without the line.
+  // For a screen that can do without the line: empty past the end of a short file.
   std::string LineOrEmpty(int n) const {
     LanguageLine line;
-    return Failed(file_.ReadAt(n, line)) ? "" : line.text.Text();
+    return ReadUnlessPastEnd(file_, n, line) ? line.text.Text() : "";
   }
 
  private:

@@ -35,10 +35,10 @@ class Selection {
   bool IsSelected(int64_t area) const { return IsCleanArea(config_, area); }
   bool IsModified() const { return modified_; }
 
-  // Empty for an area that is unused or cannot be read.
+  // Empty for an area that is unused, or cut short at the end of the file.
   std::string Name(int64_t area) const {
     FileAreaRecord record;
-    return Failed(areas_.ReadAt(area, record)) ? "" : record.areaName.Text();
+    return ReadUnlessPastEnd(areas_, area, record, CallSite{114}) ? record.areaName.Text() : "";
   }
 
   void Toggle(int64_t area) {

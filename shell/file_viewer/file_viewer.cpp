@@ -54,7 +54,9 @@ Lines CleanAreaLines(std::string_view hostDir, std::string_view productDir) {
   Lines lines;
   for (int area = 1; area <= kCleanAreaLimit; ++area) {
     FileAreaRecord record;
-    if (!IsCleanArea(config, area) || Failed(areas.ReadAt(area, record))) continue;
+    if (!IsCleanArea(config, area) || !ReadUnlessPastEnd(areas, area, record, CallSite{140})) {
+      continue;
+    }
     lines.push_back(FormatUsing(area, " ####  ") + Pad(record.areaName.View(), 30));
   }
   return lines;
@@ -83,15 +85,12 @@ std::string NewsFileName(std::string_view productDir) {
 ViewResult ViewTextFile(std::string_view productDir, std::string_view name) {
   const std::string path = JoinPath(productDir, name);
   if (!FileExists(path)) return ViewResult::FileMissing;
-  const auto lines = LoadTextFile(path);
-  if (!lines) {
-    ShowErrorStatus("ERROR: Unable to read " + std::string(name) + " (" + ErrorText(lines.Error()) +
-                    ")");
-  } else if (lines->empty() && name == kLockoutFile) {
+  const Lines lines = OrFail(LoadTextFile(path), {}, productDir, name);
+  if (lines.empty() && name == kLockoutFile) {
     PrintAt("Nothing to display. Press a key", 12, 24, White);
     WaitKey();
   } else {
-    Browse(*lines, lines->size());
+    Browse(lines, lines.size());
   }
   return ViewResult::Done;
 }
