@@ -1,6 +1,7 @@
 // DIRS, FILD and MSGD: the host's area definitions as plain lists.
 #include "lib/host/file_base.h"
 #include "lib/host/message_base.h"
+#include "lib/text/record_text.h"
 #include "lib/text/text_writer.h"
 #include "misc/common.h"
 #include "misc/functions.h"
@@ -25,7 +26,7 @@ void ListDownloadPaths(const File& paths, const Log& log) {
 }
 
 std::string NameColumn(const HostString<30>& name) {
-  return Pad(name.IsEmpty() ? "-" : name.View(), name.kWidth);
+  return RecordText(Pad(name.IsEmpty() ? "-" : name.View(), name.kWidth)).Text();
 }
 
 std::string AreaLine(int64_t number, const FileAreaRecord& area) {
