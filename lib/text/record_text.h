@@ -28,10 +28,7 @@ class RecordText {
   std::string Text() const;
 
   // Puts the text in place, as it may be shown, and gives where it ends.
-  char* CopyTo(char* at) const {
-    for (char c : text_) *at++ = IsControlCode(c) ? ' ' : c;
-    return at;
-  }
+  char* CopyTo(char* at) const;
 
   friend TextWriter& operator<<(TextWriter& writer, const RecordText& record);
 

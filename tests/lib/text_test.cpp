@@ -153,6 +153,15 @@ TEST(Strings, ShowRecordTextWithoutControlCodes) {
       {"\0\x01\x1f \x7f~"sv, "     ~"},
       {"Ends\r\n"sv, "Ends  "},
       {"│ß■ÿ\xff\x80"sv, "│ß■ÿ\xff\x80"},
+      // Across the eight-byte steps of the scan.
+      {"ÇüéâäàåçêëèïîìÄÅ", "ÇüéâäàåçêëèïîìÄÅ"},
+      {"1234567\x1f"
+       "abcdefgh"sv,
+       "1234567 abcdefgh"},
+      {"abcdefg\x7f"
+       "12345678"sv,
+       "abcdefg 12345678"},
+      {"\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f\x0a"sv, "\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f "},
   };
   for (const auto& [stored, shown] : cases) {
     const RecordText record(stored);
