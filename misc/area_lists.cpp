@@ -26,7 +26,7 @@ void ListDownloadPaths(const File& paths, const Log& log) {
 }
 
 std::string NameColumn(const HostString<30>& name) {
-  return RecordText(Pad(name.IsEmpty() ? "-" : name.View(), name.kWidth)).Text();
+  return Pad(name.IsEmpty() ? "-" : name.View(), name.kWidth);
 }
 
 std::string AreaLine(int64_t number, const FileAreaRecord& area) {
@@ -65,7 +65,7 @@ void DumpAreas(const Job& job, const Dump& dump) {
   startPage();
   int64_t written = 0;
   ForEachRecord<Area>(*areas, [&](const Area& area) {
-    list << AreaLine(++written, area) << endLine;
+    list << RecordText(AreaLine(++written, area)) << endLine;
     if (written % kLinesPerPage == 0) startPage();
   });
   list << ' ' << endLine << AtColumn{15} << "List created by Orvanta V1.00ß" << endLine;

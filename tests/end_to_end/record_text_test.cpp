@@ -59,7 +59,7 @@ class RecordTextTest : public BoardTest {
                             .downloads = static_cast<int>(n) + 1,
                             .description = name,
                             .uploader = name});
-      board.messageAreas.push_back({name, 10});
+      board.messageAreas.push_back({.name = name, .messages = 10, .group = "\aBCDE"[n]});
       board.users.push_back({.name = name, .kbUploaded = 5000, .filePoints = 50});
       board.downloadsToday.push_back({fileName, name, 5});
     }
