@@ -44,7 +44,8 @@ constexpr Hostile kFileNames[] = {
 constexpr Hostile kBrokenDescription{"First line\r\nSecond \x1b[5mline"sv,
                                      "First line  Second  [5mline"sv};
 
-std::string Shown(std::string_view text) { return std::string(text); }
+// Undescribed and undated, so that the work list and the log name it.
+constexpr Hostile kUndescribed{"N\x1b[2J.ZIP"sv, "N [2J.ZIP"sv};
 
 const std::string kAreaOne = kBoardFileBase + "AREA1\\";
 
@@ -64,10 +65,11 @@ class RecordTextTest : public BoardTest {
       board.downloadsToday.push_back({fileName, name, 5});
     }
     BoardFileArea& first = board.fileAreas.front();
-    first.files.push_back({.name = "WRAPS.TXT", .description = Shown(kBrokenDescription.stored)});
-    // Undescribed, so that it goes into the work list with its uploader; and undated.
     first.files.push_back(
-        {.name = "NODESC.ZIP", .date = {1995, 13, 5}, .uploader = Shown(kTitleAndClear.stored)});
+        {.name = "WRAPS.TXT", .description = std::string(kBrokenDescription.stored)});
+    first.files.push_back({.name = std::string(kUndescribed.stored),
+                           .date = {1995, 13, 5},
+                           .uploader = std::string(kTitleAndClear.stored)});
     BuildBoard(board);
 
     std::vector<DoorRecord> doors(std::size(kNames));
@@ -90,9 +92,8 @@ class RecordTextTest : public BoardTest {
 
 // The suite's own sequences, which are all that may stand for a control code in its files.
 std::string WithoutOwnSequences(const std::string& name, const std::string& bytes) {
-  static const std::regex colour("\x1b\\[[01](;0)?;3[0-7]m"), hostColour(
-                                                                  "\x0b"
-                                                                  "b[0-9]+[0-9A-F]");
+  static const std::regex colour("\x1b\\[[01](;0)?;3[0-7]m");
+  static const std::regex hostColour("\vb[0-9]+[0-9A-F]");  // the host's, in area headers
   std::string text = bytes;
   if (name.ends_with(".ANS")) text = std::regex_replace(text, colour, "");
   if (name.starts_with("FL") && name.ends_with(".ASC"))
@@ -113,16 +114,14 @@ TEST_F(RecordTextTest, NoFileHoldsAControlCodeThatARecordBrought) {
   ASSERT_EQ(Run(doorstat::RunDoorStats, "/E"), 0) << terminal.output;
 
   // Each file as it must show the records that reach it.
-  std::vector<std::string> names, areas, files, uploaders;
-  for (const Hostile& name : kNames) names.push_back(Shown(name.shown));
-  for (const Hostile& file : kFileNames) files.push_back(Shown(file.shown));
+  std::vector<std::string> names, upperNames, files;
+  for (const Hostile& name : kNames) {
+    names.emplace_back(name.shown);
+    upperNames.push_back(UpperCase(name.shown));
+  }
+  for (const Hostile& file : kFileNames) files.emplace_back(file.shown);
   std::vector<std::string> fileAndNames = files;
   fileAndNames.insert(fileAndNames.end(), names.begin(), names.end());
-  const std::vector<std::string> upperNames = [&] {
-    std::vector<std::string> upper;
-    for (const std::string& name : names) upper.push_back(UpperCase(name));
-    return upper;
-  }();
   const struct {
     std::string path;
     std::vector<std::string> shows;
@@ -146,7 +145,7 @@ TEST_F(RecordTextTest, NoFileHoldsAControlCodeThatARecordBrought) {
       {"UPLDLIST.TXT", {files[0], names[0]}},
       {"ORVCLEAN.RES", fileAndNames},
       {"ORVDOOR.TXT", names},
-      {"NODESC.LST", {"NODESC.ZIP", names[0]}},
+      {"NODESC.LST", {std::string(kUndescribed.shown), names[0]}},
       {"ORVANTA.DBG", names},
       {"ORVANTA.LOG", upperNames},
       {kAreaOne + "FL00001.ASC", {names[0], files[0]}},
@@ -156,11 +155,11 @@ TEST_F(RecordTextTest, NoFileHoldsAControlCodeThatARecordBrought) {
     const std::string bytes = Read(path);
     for (const std::string& text : shows) EXPECT_THAT(bytes, HasSubstr(text)) << path;
   }
-  EXPECT_THAT(Read("ALLFILES.LST"), HasSubstr(Shown(kBrokenDescription.shown)));
-  EXPECT_THAT(Read("ORVANTA.LOG"), HasSubstr("Unable to interpret date: NODESC.ZIP"));
+  EXPECT_THAT(Read("ALLFILES.LST"), HasSubstr(std::string(kBrokenDescription.shown)));
+  EXPECT_THAT(Read("ORVANTA.LOG"),
+              HasSubstr("Unable to interpret date: " + std::string(kUndescribed.shown)));
 
   const Snapshot after = TakeSnapshot();
-
   for (const auto& [path, bytes] : after) {
     if (before.contains(path) && before.at(path) == bytes) continue;
     const std::string name = UpperCase(path.substr(path.rfind('/') + 1));
