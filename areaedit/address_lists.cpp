@@ -103,14 +103,8 @@ AddressTable ReadAkaAddresses(std::string_view hostDir) {
 AddressTable ReadEchoLinks(std::string_view hostDir) {
   const File file = OpenOrFail(hostDir, "ECHOMGR.EZY", Access::Read, CallSite{1869});
   AddressTable links(RecordCount<EchoManagerRecord>(file));
-  // A last record that is cut short counts as an empty link.
   for (size_t i = 0; i < links.size(); ++i) {
-    const DosError error = file.ReadBlockAt(i * sizeof(EchoManagerRecord), BytesOf(links[i]));
-    if (error == DosError::InputPastEnd) {
-      links[i] = {};
-      break;
-    }
-    Check(error, file, CallSite{35});
+    Check(file.ReadBlockAt(i * sizeof(EchoManagerRecord), BytesOf(links[i])), file, CallSite{35});
   }
   return links;
 }
