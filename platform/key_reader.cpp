@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds kUsualEscWait = 100ms, kLongestEscWait = 10s
 constexpr int kSequenceWait = 500;
 // After an Esc was taken alone, the rest of its key may still be on its way for this long. Nobody
 // types the rest of a key by hand that soon after an Esc.
-constexpr auto kLateTailWait = 400ms;
+constexpr auto kLateTailWait = 250ms;
 
 constexpr char kEscape = '\x1b';
 
