@@ -22,6 +22,7 @@ class PseudoTerminal {
     const std::string script = "PATH='" + BuiltSuiteDir().string() + "':$PATH; " + command;
     winsize size{25, 80, 0, 0};
     child_ = forkpty(&master_, nullptr, nullptr, &size);
+    EXPECT_GE(child_, 0) << "no pseudo-terminal";
     if (child_ == 0) {
       execl("/bin/sh", "sh", "-c", script.c_str(), nullptr);
       _exit(127);
@@ -29,8 +30,9 @@ class PseudoTerminal {
   }
 
   ~PseudoTerminal() {
+    if (child_ <= 0) return;
     close(master_);
-    kill(-child_, SIGKILL);
+    kill(-child_, SIGKILL);  // the command's process group, should it outlive its terminal
     waitpid(child_, nullptr, 0);
   }
 
