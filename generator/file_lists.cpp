@@ -4,6 +4,7 @@
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "platform/file_system.h"
+#include "platform/replacement.h"
 
 namespace generator {
 namespace {
@@ -47,31 +48,27 @@ void FileLists::Prepare(Kind kind, const std::string& title, const PaddedText<12
                         const PaddedText<26>& letters) {
   const std::string path = JoinPath(run_.productDir, name.Text());
   PrintIn(Yellow, "■ " + title + " file list name is ");
-  lists_.push_back({kind, title, letters.Text() + kGlobalGroup, TextWriter(CreateList(path))});
+  lists_.push_back({kind, title, letters.Text() + kGlobalGroup, CreateList(path)});
   SetColour(LightCyan);
   PrintLine(path);
   lists_.back().text << CreationLine(Now(), run_.Order());
 }
 
-// The old list is emptied rather than unlinked, so that it keeps its spelling and its links.
-File FileLists::CreateList(const std::string& path) {
+// A caller who downloads a list while we write it gets the old one, and a run that fails leaves it.
+TextWriter FileLists::CreateList(const std::string& path) {
   const bool existed = FileExists(path);
-  // In two steps: a file system may rush to the disk what is written to a file just emptied.
-  const DosError emptied = CreateEmptyFile(path);
-  Result<File> list = Failed(emptied) ? emptied : OpenFileRW(path);
-  run_.debug.WriteDebugLine(
-      existed && !Failed(emptied) ? "■ Deleted file " : "■ Could NOT delete file ", path);
+  auto list = Replacement::Begin(path);
+  run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
 
   const std::string banner = run_.config.bannerFile.Text();
-  const DosError error = list && !banner.empty() ? CopyBanner(banner, *list) : list.Error();
+  const DosError error =
+      list && !banner.empty() ? CopyBanner(banner, list->Content()) : list.Error();
   if (Failed(error)) {
     PrintLine();
-    const CallSite site = !banner.empty()    ? kCopyBanner
-                          : FileExists(path) ? kOpenList
-                                             : kCreateList;
+    const CallSite site = !banner.empty() ? kCopyBanner : existed ? kOpenList : kCreateList;
     PrintErr(error, site, run_.productDir, path);
   }
-  return std::move(*list);
+  return TextWriter(std::move(*list));
 }
 
 void FileLists::BeginArea(const Area& area) {
@@ -125,6 +122,11 @@ void FileLists::ListFooterPass(const RunTotals& totals) {
                           : list.kind == Kind::Group  ? list.areasShown
                                                       : totals.areasInLists;
     list.text << ListFooter(lines, today, all ? Tally(totals) : list.inAll, areas);
+    list.text.Flush();
+  }
+  // Only when all are written out, so that a disk that fills leaves every list as it was.
+  for (FileList& list : lists_) {
+    const bool all = list.kind == Kind::AllFiles;
     list.text.Close();
     run_.log.WriteLogLine("■ " + (all ? "All files" : list.title) + " list = " +
                               Decimal(all ? totals.listRecords : list.inAll.files) + " files",

@@ -38,7 +38,7 @@ class FileLists {
 
   void Prepare(Kind kind, const std::string& title, const PaddedText<12>& name,
                const PaddedText<26>& letters);
-  File CreateList(const std::string& path);
+  TextWriter CreateList(const std::string& path);
 
   Run& run_;
   std::vector<FileList> lists_;
