@@ -4,6 +4,7 @@
 #include "generator/area_screens.h"
 #include "generator/progress.h"
 #include "generator/record_pass.h"
+#include "generator/record_reads.h"
 #include "lib/dos/read_buffer.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -45,8 +46,8 @@ void AreaPass::ProcessAreas() {
   for (Area area{1}; area.number <= run_.areaCount; ++area.number) {
     debug_.Flush();  // so that it tells how far a run came that was stopped
     RepaintMemoryFigures();
-    const bool defined = !Failed(areas.ReadAt(area.number, area.record)) &&
-                         !Failed(paths.ReadAt(area.number, area.path));
+    const bool defined = ReadUnlessPastEnd(areas, area.number, area.record, run_.areas) &&
+                         ReadUnlessPastEnd(paths, area.number, area.path, run_.areaPaths);
     if (defined && IsWanted(area)) ProcessArea(area);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "generator/record_reads.h"
 #include "lib/dos/checked_files.h"
 #include "lib/host/users.h"
 #include "lib/suite/shared_files.h"
@@ -94,7 +95,10 @@ void UpgradeUsers(const std::string& productDir, const std::string& hostDir, con
     // Not through a buffer: on a live board, a record should be fresh when it is acted on.
     UserRecord user;
     UserExtRecord figures;
-    if (Failed(users.ReadAt(n, user)) || Failed(extensions.ReadAt(n, figures))) continue;
+    if (!ReadUnlessPastEnd(users, n, user, users) ||
+        !ReadUnlessPastEnd(extensions, n, figures, extensions)) {
+      continue;
+    }
     const int32_t level = EarnedLevel(rules, user.securityLevel, figures);
     if (level == 0) continue;
     const std::string name = UpperCase(user.userName.View());

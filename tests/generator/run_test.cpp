@@ -198,6 +198,50 @@ TEST_F(RunTest, EndsWithAReasonWhenItCannotGoOn) {
   }
 }
 
+// What callers read: the lists and the screens.
+constexpr const char* kCallersFiles[] = {
+    "ALLFILES.LST", "NEWFILES.LST", "GAMES.LST",   "ORVOVER.ANS",  "ORVOVER.ASC", "MOSTPDL.ANS",
+    "MOSTPDL.ASC",  "TODAYDWN.ANS", "TODAYDWN.ASC", "DISKFREE.ANS", "DISKFREE.ASC"};
+
+// A board on which a run's lists and screens differ from those of the board of the fixture.
+void GrowBoard() {
+  BuildBoard({.fileAreas = {{"Tools", {{"A.ZIP", 2048, {1995, 3, 5}, 7, "Text"}}},
+                            {"Games", {{"B.ZIP", 4096, {2026, 3, 1}, 3, "Maze"}}, 'G'}},
+              .downloadsToday = {{"B.ZIP", "Ann", 5}}});
+}
+
+TEST_F(RunTest, AFailedReadEndsTheRunWithItsNumberAndLeavesWhatCallersRead) {
+  Configure([](ConfigRecord& config) {
+    config.groupLists[0].name.Set("GAMES.LST");
+    config.groupLists[0].letters.Set("G");
+  });
+  SetSwitches({WritesDiskSpace});
+  ASSERT_EQ(Generate(), 0);
+  std::map<std::string, std::string> before;
+  for (const char* name : kCallersFiles) before[name] = Read(name);
+  GrowBoard();
+  const Snapshot board = TakeSnapshot();
+
+  const struct {
+    DosError error;
+    int errorlevel;
+  } errors[] = {{DosError::DeviceIoError, 57}, {DosError::AccessDenied, 75}};
+  for (const char* path :
+       {"FILES.EZY", "FILEPATH.EZY", "FLH00002.BBS", "FLT00002.BBS", "ORVANTA.HDR"}) {
+    for (const auto& [error, errorlevel] : errors) {
+      SCOPED_TRACE(path);
+      RestoreSnapshot(board);
+      FailOn(FileOperation::Read, path, error);
+      EXPECT_EQ(Generate(), errorlevel);
+      seam.beforeFileOperation = {};
+      EXPECT_EQ(std::ranges::count(Logged(), "■ Area processing completed"), 1);
+      for (const auto& [name, bytes] : before) EXPECT_EQ(Read(name), bytes) << name;
+    }
+  }
+  ASSERT_EQ(Generate(), 0);
+  EXPECT_THAT(Read("GAMES.LST"), HasSubstr("B.ZIP"));
+}
+
 TEST_F(RunTest, KeepsAListThatIsALinkIntoADownloadArea) {
   Write("C:\\FILES\\ALL.TXT", "old");
   std::filesystem::create_symlink(Native("FILES/ALL.TXT"), Native("ORVANTA/allfiles.lst"));
