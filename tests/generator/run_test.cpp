@@ -200,7 +200,7 @@ TEST_F(RunTest, EndsWithAReasonWhenItCannotGoOn) {
 
 // What callers read: the lists and the screens.
 constexpr const char* kCallersFiles[] = {
-    "ALLFILES.LST", "NEWFILES.LST", "GAMES.LST",   "ORVOVER.ANS",  "ORVOVER.ASC", "MOSTPDL.ANS",
+    "ALLFILES.LST", "NEWFILES.LST", "GAMES.LST",    "ORVOVER.ANS",  "ORVOVER.ASC", "MOSTPDL.ANS",
     "MOSTPDL.ASC",  "TODAYDWN.ANS", "TODAYDWN.ASC", "DISKFREE.ANS", "DISKFREE.ASC"};
 
 // A board on which a run's lists and screens differ from those of the board of the fixture.
@@ -240,6 +240,46 @@ TEST_F(RunTest, AFailedReadEndsTheRunWithItsNumberAndLeavesWhatCallersRead) {
   }
   ASSERT_EQ(Generate(), 0);
   EXPECT_THAT(Read("GAMES.LST"), HasSubstr("B.ZIP"));
+}
+
+TEST_F(RunTest, CallersFindEachListAndScreenWhollyOldOrWhollyNewWhereverTheRunFailsOrIsStopped) {
+  Configure([](ConfigRecord& config) {
+    config.groupLists[0].name.Set("GAMES.LST");
+    config.groupLists[0].letters.Set("G");
+  });
+  SetSwitches({WritesDiskSpace});
+  ASSERT_EQ(Generate(), 0);
+  GrowBoard();
+  const Snapshot old = TakeSnapshot();
+  ASSERT_EQ(Generate(), 0);
+  std::map<std::string, std::pair<std::string, std::string>> oldAndNew;
+  for (const char* name : kCallersFiles)
+    oldAndNew[name] = {old.at("c/ORVANTA/" + std::string(name)), Read(name)};
+  RestoreSnapshot(old);
+
+  // A work file has a name that no DOS program can see.
+  const auto workFiles = [this] {
+    Lines left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string name = entry.path().filename();
+      if (name.starts_with('.')) left.push_back(name);
+    }
+    return left;
+  };
+  ForEachFault([this] { return Generate(); },
+               [&](const Outcome& outcome) {
+                 for (const auto& [name, bytes] : oldAndNew) {
+                   const std::string now = Read(name);
+                   EXPECT_TRUE(now == bytes.first || now == bytes.second) << name;
+                 }
+                 if (!outcome.killed) {
+                   EXPECT_THAT(workFiles(), IsEmpty());
+                 }
+                 ASSERT_EQ(Generate(), 0);
+                 EXPECT_THAT(workFiles(), IsEmpty());
+                 for (const auto& [name, bytes] : oldAndNew)
+                   EXPECT_EQ(Read(name), bytes.second) << name;
+               });
 }
 
 TEST_F(RunTest, KeepsAListThatIsALinkIntoADownloadArea) {
