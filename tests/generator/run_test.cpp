@@ -1,4 +1,6 @@
 // A run as a whole: its command words, start-up, screen, logs and ways of failing.
+#include <fstream>
+
 #include "tests/generator/generator_test.h"
 
 namespace {
@@ -203,23 +205,34 @@ constexpr const char* kCallersFiles[] = {
     "ALLFILES.LST", "NEWFILES.LST", "GAMES.LST",    "ORVOVER.ANS",  "ORVOVER.ASC", "MOSTPDL.ANS",
     "MOSTPDL.ASC",  "TODAYDWN.ANS", "TODAYDWN.ASC", "DISKFREE.ANS", "DISKFREE.ASC"};
 
-// A board on which a run's lists and screens differ from those of the board of the fixture.
-void GrowBoard() {
-  BuildBoard({.fileAreas = {{"Tools", {{"A.ZIP", 2048, {1995, 3, 5}, 7, "Text"}}},
-                            {"Games", {{"B.ZIP", 4096, {2026, 3, 1}, 3, "Maze"}}, 'G'}},
-              .downloadsToday = {{"B.ZIP", "Ann", 5}}});
-}
+class CallersFilesTest : public RunTest {
+ protected:
+  using Contents = std::map<std::string, std::string>;
 
-TEST_F(RunTest, AFailedReadEndsTheRunWithItsNumberAndLeavesWhatCallersRead) {
-  Configure([](ConfigRecord& config) {
-    config.groupLists[0].name.Set("GAMES.LST");
-    config.groupLists[0].letters.Set("G");
-  });
-  SetSwitches({WritesDiskSpace});
-  ASSERT_EQ(Generate(), 0);
-  std::map<std::string, std::string> before;
-  for (const char* name : kCallersFiles) before[name] = Read(name);
-  GrowBoard();
+  static Contents ReadCallersFiles() {
+    Contents contents;
+    for (const char* name : kCallersFiles) contents[name] = Read(name);
+    return contents;
+  }
+
+  // Gives the files of a first run, after which the board changes so that the next run's differ.
+  Contents RunOnceAndGrowTheBoard() {
+    Configure([](ConfigRecord& config) {
+      config.groupLists[0].name.Set("GAMES.LST");
+      config.groupLists[0].letters.Set("G");
+    });
+    SetSwitches({WritesDiskSpace});
+    EXPECT_EQ(Generate(), 0);
+    const Contents first = ReadCallersFiles();
+    BuildBoard({.fileAreas = {{"Tools", {{"A.ZIP", 2048, {1995, 3, 5}, 7, "Text"}}},
+                              {"Games", {{"B.ZIP", 4096, {2026, 3, 1}, 3, "Maze"}}, 'G'}},
+                .downloadsToday = {{"B.ZIP", "Ann", 5}}});
+    return first;
+  }
+};
+
+TEST_F(CallersFilesTest, AFailedReadEndsTheRunWithItsNumberAndLeavesThemAsTheyWere) {
+  const Contents before = RunOnceAndGrowTheBoard();
   const Snapshot board = TakeSnapshot();
 
   const struct {
@@ -235,27 +248,19 @@ TEST_F(RunTest, AFailedReadEndsTheRunWithItsNumberAndLeavesWhatCallersRead) {
       EXPECT_EQ(Generate(), errorlevel);
       seam.beforeFileOperation = {};
       EXPECT_EQ(std::ranges::count(Logged(), "■ Area processing completed"), 1);
-      for (const auto& [name, bytes] : before) EXPECT_EQ(Read(name), bytes) << name;
+      EXPECT_EQ(ReadCallersFiles(), before);
     }
   }
   ASSERT_EQ(Generate(), 0);
   EXPECT_THAT(Read("GAMES.LST"), HasSubstr("B.ZIP"));
 }
 
-TEST_F(RunTest, CallersFindEachListAndScreenWhollyOldOrWhollyNewWhereverTheRunFailsOrIsStopped) {
-  Configure([](ConfigRecord& config) {
-    config.groupLists[0].name.Set("GAMES.LST");
-    config.groupLists[0].letters.Set("G");
-  });
-  SetSwitches({WritesDiskSpace});
+TEST_F(CallersFilesTest, AreEachWhollyOldOrWhollyNewWhereverTheRunFailsOrIsStopped) {
+  const Contents before = RunOnceAndGrowTheBoard();
+  const Snapshot board = TakeSnapshot();
   ASSERT_EQ(Generate(), 0);
-  GrowBoard();
-  const Snapshot old = TakeSnapshot();
-  ASSERT_EQ(Generate(), 0);
-  std::map<std::string, std::pair<std::string, std::string>> oldAndNew;
-  for (const char* name : kCallersFiles)
-    oldAndNew[name] = {old.at("c/ORVANTA/" + std::string(name)), Read(name)};
-  RestoreSnapshot(old);
+  const Contents after = ReadCallersFiles();
+  RestoreSnapshot(board);
 
   // A work file has a name that no DOS program can see.
   const auto workFiles = [this] {
@@ -268,17 +273,15 @@ TEST_F(RunTest, CallersFindEachListAndScreenWhollyOldOrWhollyNewWhereverTheRunFa
   };
   ForEachFault([this] { return Generate(); },
                [&](const Outcome& outcome) {
-                 for (const auto& [name, bytes] : oldAndNew) {
-                   const std::string now = Read(name);
-                   EXPECT_TRUE(now == bytes.first || now == bytes.second) << name;
+                 for (const auto& [name, now] : ReadCallersFiles()) {
+                   EXPECT_TRUE(now == before.at(name) || now == after.at(name)) << name;
                  }
                  if (!outcome.killed) {
                    EXPECT_THAT(workFiles(), IsEmpty());
                  }
                  ASSERT_EQ(Generate(), 0);
                  EXPECT_THAT(workFiles(), IsEmpty());
-                 for (const auto& [name, bytes] : oldAndNew)
-                   EXPECT_EQ(Read(name), bytes.second) << name;
+                 EXPECT_EQ(ReadCallersFiles(), after);
                });
 }
 
@@ -287,6 +290,17 @@ TEST_F(RunTest, KeepsAListThatIsALinkIntoADownloadArea) {
   std::filesystem::create_symlink(Native("FILES/ALL.TXT"), Native("ORVANTA/allfiles.lst"));
   ASSERT_EQ(Generate(), 0);
   EXPECT_THAT(Read("C:\\FILES\\ALL.TXT"), HasSubstr("A.ZIP"));
+}
+
+TEST_F(RunTest, KeepsTheSpellingOfAnExistingListOrScreen) {
+  for (const char* name : {"NewFiles.lst", "orvover.asc"}) std::ofstream(Native("ORVANTA/") / name);
+  ASSERT_EQ(Generate(), 0);
+  for (const char* name : {"NewFiles.lst", "orvover.asc"}) {
+    EXPECT_THAT(ReadLines(name), Not(IsEmpty())) << name;
+    EXPECT_TRUE(std::filesystem::exists(Native("ORVANTA/") / name)) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Native("ORVANTA/NEWFILES.LST")));
+  EXPECT_FALSE(std::filesystem::exists(Native("ORVANTA/ORVOVER.ASC")));
 }
 
 }  // namespace
