@@ -1,6 +1,7 @@
 #include "generator/file_lists.h"
 
 #include "generator/list_text.h"
+#include "lib/suite/reserved_names.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "platform/file_system.h"
@@ -31,24 +32,42 @@ FileLists::FileLists(Run& run) : run_(run) {
     run.DebugLanguageLine(455);
     return;
   }
+  prepared_ = true;
   run.DebugLanguageLine(456);
   run.DebugLanguageLine(457);
-  Prepare(Kind::AllFiles, "Full", config.allFilesName, config.allGroups);
-  Prepare(Kind::NewFiles, "New files", config.newFilesName, config.allGroups);
+  Prepare(Kind::AllFiles, "Full", "Total", config.allFilesName, config.allGroups);
+  Prepare(Kind::NewFiles, "New files", "New files", config.newFilesName, config.allGroups);
   int group = 0;
   for (const GroupListSetting& list : config.groupLists) {
-    ++group;
+    const std::string title = "Group " + Decimal(++group);
     if (list.name.Text().empty()) continue;
-    Prepare(Kind::Group, "Group " + Decimal(group), list.name, list.letters);
+    Prepare(Kind::Group, title, title, list.name, list.letters);
   }
   PrintLine();
 }
 
-void FileLists::Prepare(Kind kind, const std::string& title, const PaddedText<12>& name,
-                        const PaddedText<26>& letters) {
+// Two lists of one name would garble each other, and one named as a file of the suite would
+// destroy that file. An empty name is left to fail as the product directory itself.
+bool FileLists::IsTaken(const std::string& name) const {
+  if (name.empty()) return false;
+  const std::string upper = UpperCase(name);
+  return IsSuiteFileName(name) ||
+         std::ranges::any_of(lists_, [&](const FileList& list) { return list.name == upper; });
+}
+
+void FileLists::Prepare(Kind kind, const std::string& title, std::string_view inWarning,
+                        const PaddedText<12>& name, const PaddedText<26>& letters) {
+  if (IsTaken(name.Text())) {
+    SetColour(LightRed);
+    run_.log.WriteLogLine("√ " + std::string(inWarning) + " file list name " +
+                              UpperCase(name.Text()) + " already in use. List not written",
+                          Echo::Yes);
+    return;
+  }
   const std::string path = JoinPath(run_.productDir, name.Text());
   PrintIn(Yellow, "■ " + title + " file list name is ");
-  lists_.push_back({kind, title, letters.Text() + kGlobalGroup, CreateList(path)});
+  lists_.push_back(
+      {kind, title, UpperCase(name.Text()), letters.Text() + kGlobalGroup, CreateList(path)});
   SetColour(LightCyan);
   PrintLine(path);
   lists_.back().text << CreationLine(Now(), run_.Order());
