@@ -2,9 +2,9 @@
 
 #include "generator/area_header.h"
 #include "generator/area_screens.h"
+#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
 #include "generator/record_pass.h"
-#include "generator/record_reads.h"
 #include "lib/dos/read_buffer.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -86,7 +86,7 @@ Result<File> AreaPass::OpenHeaders(int number, const std::string& path) {
     return headers;
   }
   SetColour(LightRed);
-  if (FileExists(path)) {
+  if (IsThere(path)) {
     PrintLine("■ WARNING: Unable to open file " + Quoted(path));
     debug_.WriteDebugLine("■ @0628: ", number, ": Unable to open file: ", path, ". Area skipped");
   } else {

@@ -1,7 +1,7 @@
 #include "generator/record_pass.h"
 
+#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
-#include "generator/record_reads.h"
 #include "lib/text/strings.h"
 
 namespace generator {

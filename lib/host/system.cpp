@@ -23,7 +23,11 @@ void RequireHostVersion(const HostConstantsRecord& constants) {
 
 std::optional<std::string> HostConfigName(std::string_view hostDir) {
   for (const char* name : {"CONFIG.1", "CONFIG.EZY"}) {
-    if (FileExists(JoinPath(hostDir, name))) return name;
+    const std::string path = JoinPath(hostDir, name);
+    const DosError error = FileSizeByName(path).Error();
+    if (!Failed(error)) return name;
+    // Only its absence sends us on to the other name; a look-up that fails is no absence.
+    if (error != DosError::FileNotFound) CheckPath(error, path);
   }
   return std::nullopt;
 }
