@@ -219,6 +219,15 @@ class CallersFilesTest : public RunTest {
     return contents;
   }
 
+  // Names the files that differ, rather than showing them all.
+  static Lines Differing(const Contents& from, const Contents& to) {
+    Lines names;
+    for (const auto& [name, bytes] : from) {
+      if (to.at(name) != bytes) names.push_back(name);
+    }
+    return names;
+  }
+
   // Gives the files of a first run, after which the board changes so that the next run's differ.
   Contents RunOnceAndGrowTheBoard() {
     Configure([](ConfigRecord& config) {
@@ -226,6 +235,7 @@ class CallersFilesTest : public RunTest {
       config.groupLists[0].letters.Set("G");
     });
     SetSwitches({WritesDiskSpace});
+    seam.driveSpace = [](char) { return DriveSpace{2000 << 20, 1100 << 20}; };
     EXPECT_EQ(Generate(), 0);
     const Contents first = ReadCallersFiles();
     BuildBoard({.fileAreas = {{"Tools", {{"A.ZIP", 2048, {1995, 3, 5}, 7, "Text"}}},
@@ -252,7 +262,7 @@ TEST_F(CallersFilesTest, AFailedReadEndsTheRunWithItsNumberAndLeavesThemAsTheyWe
       EXPECT_EQ(Generate(), errorlevel);
       seam.beforeFileOperation = {};
       EXPECT_EQ(std::ranges::count(Logged(), "■ Area processing completed"), 1);
-      EXPECT_EQ(ReadCallersFiles(), before);
+      EXPECT_THAT(Differing(ReadCallersFiles(), before), IsEmpty());
     }
   }
   ASSERT_EQ(Generate(), 0);
@@ -292,7 +302,7 @@ TEST_F(CallersFilesTest, AreEachWhollyOldOrWhollyNewWhereverTheRunFailsOrIsStopp
                  }
                  ASSERT_EQ(Generate(), 0);
                  EXPECT_THAT(workFiles(), IsEmpty());
-                 EXPECT_EQ(ReadCallersFiles(), after);
+                 EXPECT_THAT(Differing(ReadCallersFiles(), after), IsEmpty());
                });
 }
 
