@@ -49,7 +49,8 @@ struct Bulletin {
     return *this;
   }
 
-  // Both are written out before either takes its real name, so that a failure leaves both old.
+  // Both are written out before either takes its real name, so that a failure to write either
+  // leaves both old.
   void Close() {
     ansi.Flush();
     plain.Flush();
