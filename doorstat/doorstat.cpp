@@ -48,14 +48,15 @@ void Reset(DoorFile& file, Door door) {
 // In the next four, `argument` is what follows the function's letter.
 
 void ResetDoors(std::string_view productDir, std::string_view argument) {
-  DoorFile file = DoorFile::OpenToWrite(productDir);
   // A typing mistake has the value 0 as well, and must not wipe every count.
   const std::string digits = TrimBlanks(argument);
   const bool isWrittenZero = !digits.empty() && digits.find_first_not_of('0') == digits.npos;
   if (argument.empty() || isWrittenZero) {
-    for (const Door& door : file.All()) Reset(file, door);
-    Finish(file, "■ All doors reset to 0 calls");
-  } else if (const auto door = file.Find(WholeValue(argument))) {
+    DoorFile::ResetAll(productDir);
+    return PrintLine("■ All doors reset to 0 calls");
+  }
+  DoorFile file = DoorFile::OpenToWrite(productDir);
+  if (const auto door = file.Find(WholeValue(argument))) {
     Reset(file, *door);
     Finish(file, "■ Door" + PrintedNumber(door->number) + "reset to 0 calls");
   }
@@ -66,11 +67,12 @@ void AddDoor(std::string_view productDir, std::string_view argument) {
   if (!Contains(argument, '=')) return Finish(file, "Format must be /A=<Door name>");
   const std::string name(argument.substr(1));
   const std::string stored = Fit(name, decltype(DoorRecord::doorName)::kWidth);
-  for (const Door& door : file.All()) {
-    if (UpperCase(door.record.doorName.Whole()) == stored) {
-      return Finish(file, "! Door '" + name + "' already on file.");
-    }
-  }
+  bool isOnFile = false;
+  file.ForEach([&](const Door& door) {
+    isOnFile = UpperCase(door.record.doorName.Whole()) == stored;
+    return !isOnFile;
+  });
+  if (isOnFile) return Finish(file, "! Door '" + name + "' already on file.");
   const int64_t number = file.Add(name);
   Finish(file, "■ Door (" + Decimal(number) + "), '" + name + "' Added to file.");
 }
@@ -107,7 +109,7 @@ void PlayDoor(std::string_view productDir, std::string_view argument) {
 
 void ListDoors(std::string_view productDir, char function) {
   if (IsMissing(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
-  const std::vector<Door> doors = DoorFile::OpenToRead(productDir).All();
+  const DoorFile doors = DoorFile::OpenToRead(productDir);
   function == 'S' ? ShowDoors(doors) : ExportDoors(doors, productDir);
 }
 

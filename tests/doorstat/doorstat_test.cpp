@@ -1,10 +1,14 @@
 #include "doorstat/doorstat.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "lib/suite/shared_files.h"
 #include "lib/text/numbers.h"
 #include "lib/text/strings.h"
 #include "platform/file_system.h"
 #include "tests/support/board_test.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -151,8 +155,40 @@ TEST_F(DoorStats, ShowsEveryDoorOnSomePage) {
   EXPECT_TRUE(terminal.IsScriptDone());
 }
 
+TEST_F(DoorStats, ResetsEveryDoorInOneGoAndKeepsTheRest) {
+  WriteDoors(2);
+  const std::string rest = "half a door";
+  Write(kDoorFile, Read(kDoorFile) + rest);
+  EXPECT_EQ(Says("/R"), "■ All doors reset to 0 calls\n");
+  const std::string reset = "\0\0\0\0\x96\xC4\0\0\x8B\x61\x01\0"s + std::string(6, '\7');
+  EXPECT_EQ(Read(kDoorFile),
+            "\1\0"s + Pad("DOOR 1", 30) + reset + "\2\0"s + Pad("DOOR 2", 30) + reset + rest);
+}
+
+// A play on another node while every door is reset waits for the new file, and counts there.
+TEST_F(DoorStats, APlayDuringAResetCountsAfterIt) {
+  WriteDoors(3);
+  pid_t player = -1;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view) {
+    if (operation != FileOperation::Rename || player >= 0) return DosError::None;
+    player = fork();
+    if (player == 0) {
+      close_range(3, ~0U, 0);  // the files that the reset holds are its own
+      _exit(RunCommand("orvdstat /P2").output.ends_with("■ Door 2 Updated\n"));
+    }
+    usleep(200'000);  // long enough for it to find the file held
+    return DosError::None;
+  };
+  Says("/R");
+  seam.beforeFileOperation = {};
+  int status = 0;
+  ASSERT_EQ(waitpid(player, &status, 0), player);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_THAT(Calls(), ElementsAre(0, 1, 0));
+}
+
 TEST_F(DoorStats, AFailureLeavesTheDoorsAsTheyWereOrAsAsked) {
-  for (const char* commandLine : {"/P2", "/A=CHESS"}) {
+  for (const char* commandLine : {"/P2", "/A=CHESS", "/R"}) {
     WriteDoors(2);
     const std::string before = Read(kDoorFile);
     Says(commandLine);
