@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "doorstat/door_list.h"
+#include "lib/dos/error_report.h"
 #include "lib/dos/paths.h"
 #include "lib/suite/startup.h"
 #include "lib/text/numbers.h"
@@ -13,6 +14,9 @@
 
 namespace doorstat {
 namespace {
+
+// How the fatal report names what a failed read of a typed line was on.
+constexpr std::string_view kKeyboard = "CON";
 
 constexpr std::string_view kUsage[] = {
     "Please specify one of the following..",
@@ -86,8 +90,13 @@ void ChangeDoor(std::string_view productDir, std::string_view argument) {
 
   // The file is not held while the sysop types, since callers go on playing.
   PrintLine("Type new description and press <Enter>");
-  const std::string name = ReadLine().value_or("");
-  if (name.empty()) return PrintLine("■ Aborted");
+  // A name is what was confirmed with Enter. When input ends before it, nothing was asked for.
+  const Result<std::string> typed = ReadLine();
+  if (!typed && typed.Error() != DosError::InputPastEnd) {
+    PrintErr(typed.Error(), {}, "", kKeyboard);
+  }
+  if (!typed || typed->empty()) return PrintLine("■ Aborted");
+  const std::string& name = *typed;
 
   DoorFile file = DoorFile::OpenToWrite(productDir);
   auto door = file.Find(number);

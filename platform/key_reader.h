@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/dos_error.h"
 #include "platform/keys.h"
 
 class KeyReader {
@@ -12,7 +13,7 @@ class KeyReader {
   std::optional<Key> Peek();
   std::optional<Key> Take();
 
-  std::optional<std::string> ReadLine();
+  Result<std::string> ReadLine();
 
   // Input from a pipe or a file is a script, not type-ahead, and is kept.
   void DiscardTypeAhead();
@@ -25,5 +26,6 @@ class KeyReader {
   std::string bytes_;
   std::optional<Key> next_;
   bool ended_ = false;
+  DosError failure_ = DosError::None;  // with which input ended, if it did not just end
   bool afterReturn_ = false;
 };

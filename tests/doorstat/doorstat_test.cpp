@@ -111,6 +111,20 @@ TEST_F(DoorStats, RenamesWithoutKeepingOtherNodesWaiting) {
   EXPECT_THAT(Calls(), ElementsAre(10, 0));
 }
 
+TEST_F(DoorStats, RenamesOnlyToANameEndedByEnter) {
+  WriteDoors(2);
+  const std::string before = Read(kDoorFile);
+  terminal.Feed("Ch");
+  EXPECT_EQ(Says("/C2"), "Type new description and press <Enter>\n■ Aborted\n");
+  EXPECT_EQ(Read(kDoorFile), before);
+
+  terminal.Feed("Ch", DosError::DeviceIoError);
+  EXPECT_EQ(Run(doorstat::RunDoorStats, "/C2"), 57);
+  EXPECT_THAT(terminal.output, HasSubstr("■ Error 57 occured"));
+  EXPECT_THAT(terminal.output, Not(HasSubstr("Changed")));
+  EXPECT_EQ(Read(kDoorFile), before);
+}
+
 TEST_F(DoorStats, WithNothingOnFile) {
   EXPECT_THAT(Says(""), HasSubstr("/E                  :    Export dorr data to text file\n"));
   EXPECT_EQ(Says("/S"), "Nothing to display\n");
