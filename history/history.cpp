@@ -74,6 +74,7 @@ void RunHistory(const std::string&) {
   const Date today = Today();
   Archive archive(suite.productDir, today);
   if (!archive.RunOncePerDayCheck()) {
+    archive.IndexTodaysRun();
     PrintLine("■ History processing already run today!");
     return;
   }

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* kHistoryFiles[] = {"MSGBASE.HIS", "MSGBASE.IDX", "ORVANTA.HIS"};
 
 using Numbers = std::vector<int>;
@@ -135,6 +137,22 @@ TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
   EXPECT_EQ(RunOn(5), 0);
   EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
   EXPECT_EQ(Files(), recorded);
+
+  // The index is the last that a run writes: a run that has its caller record lacks nothing else,
+  // and gets its index record back.
+  const struct {
+    const char* deleted;
+    Lines files;
+  } cases[] = {{"MSGBASE.IDX", {recorded[0], "\3\0\0\0\x96\xC4\0\0"s, recorded[2]}},
+               {"ORVANTA.HIS", {recorded[0], recorded[1], ""}}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.deleted);
+    for (int n = 0; const char* name : kHistoryFiles) Write(name, recorded[n++]);
+    Ignore(DeleteFile(test.deleted));
+    EXPECT_EQ(RunOn(5), 0);
+    EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
+    EXPECT_EQ(Files(), test.files);
+  }
 }
 
 TEST_F(HistoryRun, FindsTheHeaderFilesBelowTheNodesMessageBasePath) {
@@ -175,7 +193,8 @@ TEST_F(HistoryRun, KeepsEarlierDaysWhateverBecameOfTheFiles) {
       {"partial records", 144 + 23, 24 + 7, 804 + 267, {3, 4, 5, 6, 7, 8, 0, 0}},
       {"index lost", 144, 0, 804, {3, 4, 5, 6, 0, 0, 0, 0}},
       {"index two days behind", 144, 8, 804, {3, 4, 5, 6, 7, 8, 0, 0}},
-      {"third run killed before its index", 144, 16, 804, {3, 4, 7, 8, 0, 0, 0, 0}},
+      {"third run killed before its index", 144, 16, 804, {3, 4, 5, 6, 7, 8, 0, 0}},
+      {"third run killed before its caller record", 144, 16, 536, {3, 4, 7, 8, 0, 0, 0, 0}},
       {"third run killed in its block", 120 + 5, 16, 536, {3, 4, 6, 7, 0, 0, 0}},
       {"last block cut short", 120, 24, 804, {3, 4, 5, 6, 6, 0, 0}},
       {"blocks lost", 0, 24, 804, {0, 0}},
@@ -206,6 +225,7 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
   RestoreSnapshot(firstDay);
   SetSlots(3);
   RunOn(4);
+  Resize("ORVANTA.HIS", 268 + 100);
   Resize("MSGBASE.IDX", 8 + 3);
   SetSlots(2);
   Write("ORVANTA.LOG", "");
@@ -224,7 +244,7 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
 
                  // Or nobody notices, and the next run is tomorrow's.
                  RestoreSnapshot(left);
-                 const bool wasRecorded = Read("MSGBASE.IDX").size() == 16;
+                 const bool wasRecorded = Read("ORVANTA.HIS").size() == 2 * 268;
                  EXPECT_EQ(RunOn(5), 0);
                  const Numbers links = Links();
                  const int first = links.size() - 1, previous = wasRecorded ? 2 : 0;
