@@ -3,14 +3,13 @@
 #include <limits>
 
 #include "doorstat/door_list.h"
-#include "lib/dos/error_report.h"
+#include "lib/dos/checked_files.h"
 #include "lib/dos/paths.h"
 #include "lib/suite/startup.h"
 #include "lib/text/numbers.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "lib/ui/keyboard.h"
-#include "platform/file_system.h"
 
 namespace doorstat {
 namespace {
@@ -117,7 +116,7 @@ void PlayDoor(std::string_view productDir, std::string_view argument) {
 }
 
 void ListDoors(std::string_view productDir, char function) {
-  if (IsMissing(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
+  if (!ExistsOrFail(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
   const DoorFile doors = DoorFile::OpenToRead(productDir);
   function == 'S' ? ShowDoors(doors) : ExportDoors(doors, productDir);
 }

@@ -210,7 +210,12 @@ TEST_F(DoorStats, AFailureLeavesTheDoorsAsTheyWereOrAsAsked) {
     Write(kDoorFile, before);
     ForEachFault([&] { return Run(doorstat::RunDoorStats, commandLine); },
                  [&](const Outcome& outcome) {
-                   EXPECT_TRUE(outcome.killed || outcome.errorlevel != 0);
+                   // Only a run that did all that was asked may end with errorlevel 0.
+                   if (!outcome.killed && outcome.errorlevel == 0) {
+                     EXPECT_EQ(Read(kDoorFile), after);
+                   } else if (!outcome.killed) {
+                     EXPECT_EQ(outcome.errorlevel, DosErrorCode(outcome.injected));
+                   }
                    EXPECT_THAT(Read(kDoorFile), testing::AnyOf(before, after));
                    EXPECT_EQ(Says("/P1"), "■ Door 1 Updated\n");
                  });
