@@ -123,6 +123,23 @@ TEST_F(HistoryRun, RecordsTheDay) {
   EXPECT_EQ(terminal.Row(5), "07-04-2017     16866");
 }
 
+// The host counts a last record cut short; it has nothing to read.
+TEST_F(HistoryRun, ReadsEachFileUpToItsEnd) {
+  BuildBoard({.messageAreas = {{"Chat", 2}},
+              .users = {{.born = {1970, 7, 4}}, {.born = {1970, 7, 4}}},  // 56
+              .callsYesterday = {{1, 2400, 1410, 1355}}});
+  Resize(MessageHeaderFileName(kBoardMessageBase, 1).c_str(), 2 * 186 + 100);
+  Resize("C:\\EZY\\USERSEXT.BBS", 2 * 320 + 200);
+  Resize("C:\\EZY\\YESTER.BBS", 128 + 100);
+  ASSERT_EQ(RunOn(5), 0);
+  EXPECT_THAT(NumbersOf(Read("MSGBASE.HIS")), ElementsAre(3, 0, 200, 50326, 1, 0));
+  const CallerHistoryRecord run = ReadRecords<CallerHistoryRecord>("ORVANTA.HIS").at(0);
+  EXPECT_EQ(run.usersOnFile, 3);
+  EXPECT_THAT(AgeBrackets(run), ElementsAre(0, 0, 0, 2, 0));
+  EXPECT_EQ(run.nodeCalls[0], 1);
+  EXPECT_EQ(run.nodeMinutes[0], 15);
+}
+
 TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
   Ignore(DeleteFile("C:\\EZY\\USERSEXT.BBS"));
   Ignore(DeleteFile("C:\\EZY\\YESTER.BBS"));
@@ -233,8 +250,12 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
 
   ForEachFault([&] { return RunOn(4); },
                [&](const Outcome& outcome) {
-                 if (!outcome.killed) {
-                   EXPECT_EQ(outcome.errorlevel, 57);
+                 // A failure that the run could do without leaves it whole; any other is reported
+                 // and leaves nothing.
+                 if (!outcome.killed && outcome.errorlevel == 0) {
+                   EXPECT_EQ(Files(), wanted);
+                 } else if (!outcome.killed) {
+                   EXPECT_EQ(outcome.errorlevel, DosErrorCode(outcome.injected));
                    EXPECT_EQ(Files(), before);
                    EXPECT_THAT(Read("ORVANTA.LOG"), Not(HasSubstr("successfully")));
                  }
