@@ -201,6 +201,22 @@ TEST_F(DoorStats, APlayDuringAResetCountsAfterIt) {
   EXPECT_THAT(Calls(), ElementsAre(0, 1, 0));
 }
 
+// Only the end of the door file ends a list of its doors.
+TEST_F(DoorStats, EndsEveryFunctionAtAFailedReadOfTheDoorFile) {
+  WriteDoors(2);
+  const std::string before = Read(kDoorFile);
+  for (const char* commandLine : {"/S", "/E", "/A=CHESS", "/P2", "/R", "/R2", "/C2"}) {
+    SCOPED_TRACE(commandLine);
+    terminal.Feed("Chess", kEnter);
+    FailOn(FileOperation::Read, "ORVDOOR.DAT", DosError::DeviceIoError);
+    EXPECT_EQ(Run(doorstat::RunDoorStats, commandLine), 57);
+    seam.beforeFileOperation = {};
+    EXPECT_THAT(terminal.output, HasSubstr("■ Error 57 occured"));
+    EXPECT_EQ(Read(kDoorFile), before);
+    EXPECT_FALSE(FileExists("ORVDOOR.TXT"));
+  }
+}
+
 TEST_F(DoorStats, AFailureLeavesTheDoorsAsTheyWereOrAsAsked) {
   for (const char* commandLine : {"/P2", "/A=CHESS", "/R"}) {
     WriteDoors(2);
