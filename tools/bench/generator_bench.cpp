@@ -102,7 +102,8 @@ void Benchmark() {
   WriteBoardConfig(config);
 
   LayOutFileBase(2000, 250);
-  Report("Generator: peak memory, 2,000 areas of 250 files", PeakMegabytes("orvanta"), kMemoryLimit, "MB");
+  Report("Generator: peak memory, 2,000 areas of 250 files", PeakMegabytes("orvanta"), kMemoryLimit,
+         "MB");
   const Traffic traffic = TrafficOfLastRun();
   const auto bareLoop = [&traffic] { BareLoop(traffic); };
   const auto removeOutputs = [&traffic] {
@@ -115,5 +116,6 @@ void Benchmark() {
          Ratio(GenerateOnTerminal, Generate, removeOutputs), 1.5, "x");
 
   LayOutFileBase(1, 100'000);
-  Report("Generator: peak memory, one area of 100,000 files", PeakMegabytes("orvanta"), kMemoryLimit, "MB");
+  Report("Generator: peak memory, one area of 100,000 files", PeakMegabytes("orvanta"),
+         kMemoryLimit, "MB");
 }
