@@ -1,6 +1,7 @@
 #include "doorstat/door_list.h"
 
 #include "lib/text/numbers.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 #include "lib/text/text_writer.h"
 #include "lib/ui/console.h"
@@ -71,7 +72,7 @@ void ExportDoors(const DoorFile& doors, std::string_view productDir) {
   TextWriter text = CreateTextFile(productDir, "OrvDoor.Txt");
   int64_t exported = 0;
   doors.ForEach([&](const Door& door) {
-    text << DoorLine(door, " @") << endLine;
+    text << RecordText(DoorLine(door, " @")) << endLine;
     ++exported;
     return true;
   });
