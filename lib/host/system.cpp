@@ -23,11 +23,7 @@ void RequireHostVersion(const HostConstantsRecord& constants) {
 
 std::optional<std::string> HostConfigName(std::string_view hostDir) {
   for (const char* name : {"CONFIG.1", "CONFIG.EZY"}) {
-    const std::string path = JoinPath(hostDir, name);
-    const DosError error = FileSizeByName(path).Error();
-    if (!Failed(error)) return name;
-    // Only its absence sends us on to the other name; a look-up that fails is no absence.
-    if (error != DosError::FileNotFound) CheckPath(error, path);
+    if (ExistsOrFail(JoinPath(hostDir, name))) return name;
   }
   return std::nullopt;
 }
