@@ -28,7 +28,7 @@ std::optional<MoveJournalRecord> ReadMoveJournal(std::string_view productDir) {
   MoveJournalRecord journal;
   DosError error;
   {
-    if (IsMissing(JoinPath(productDir, kMoveJournal))) return std::nullopt;
+    if (!ExistsOrFail(JoinPath(productDir, kMoveJournal))) return std::nullopt;
     const File file = OpenOrFail(productDir, kMoveJournal, Access::Read, kJournal);
     error = file.ReadAt(1, journal);
     if (error != DosError::InputPastEnd) Check(error, file, kJournal);

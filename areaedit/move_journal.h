@@ -8,10 +8,9 @@
 #include <string_view>
 
 #include "lib/host/file_base.h"
+#include "lib/suite/shared_files.h"
 
 namespace areaedit {
-
-constexpr std::string_view kMoveJournal = "ORVMOVE.JNL";
 
 // The header file, the description store and the header text file.
 constexpr size_t kAreaFileCount = 3;

@@ -102,7 +102,7 @@ void CleanAreaEditor(std::string_view hostDir, std::string_view productDir) {
   if (hostDir.empty()) EndShell("■ Unexpected error: Ezycom path missing");
   ShowStatus("Reading Files.Ezy. Please wait..");
   for (const char* name : {"FILES.EZY", "FILEPATH.EZY"}) {
-    if (!FileExists(JoinPath(hostDir, name))) {
+    if (!ExistsOrFail(JoinPath(hostDir, name))) {
       EndShell("■ Unable to find Files.Ezy and/or FilePath.Ezy");
     }
   }

@@ -11,7 +11,7 @@ namespace {
 // report.
 Result<UpgradeRules> LoadRules(std::string_view productDir) {
   UpgradeRules rules{};
-  if (IsMissing(JoinPath(productDir, kUpgradeRulesFile))) return rules;
+  if (!ExistsOrFail(JoinPath(productDir, kUpgradeRulesFile))) return rules;
   const File file = OpenOrFail(productDir, kUpgradeRulesFile, Access::Read);
   if (!ReadUnlessPastEnd(file, 1, rules)) return DosError::InputPastEnd;
   return rules;
