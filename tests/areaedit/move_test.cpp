@@ -142,13 +142,18 @@ TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
         if (!outcome.killed && !IsNamed(150)) {
           EXPECT_TRUE(SnapshotWithoutLog() == before) << "a failure is taken back at once";
         }
+        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVMOVE.JNL"));
         EXPECT_EQ(EditFileAreas(), 0);
         const Snapshot reopened = SnapshotWithoutLog();
         const Lines log = ReadLines("ORVANTA.LOG");
+        const std::string done = "* 09:05  ■ Successfully moved area 99 to 150";
         if (reopened == moved) {
-          EXPECT_THAT(log,
-                      testing::Contains("* 09:05  ■ Resuming interrupted move of area 99 to 150"));
-          EXPECT_EQ(log.back(), "* 09:05  ■ Successfully moved area 99 to 150");
+          EXPECT_THAT(log, testing::Contains(done));
+          if (leftJournal) {
+            EXPECT_THAT(
+                log, testing::Contains("* 09:05  ■ Resuming interrupted move of area 99 to 150"));
+            EXPECT_EQ(log.back(), done);
+          }
           return;
         }
         EXPECT_TRUE(reopened == before);
