@@ -163,6 +163,23 @@ TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
       });
 }
 
+// Here the source's header file is gone but its descriptions are not: finishing from there may be
+// stopped too, and the opening after that finishes it.
+TEST_F(MoveTest, FinishingAStoppedMoveCanItselfBeStopped) {
+  const Snapshot moved = MovedTo150Board(SnapshotWithoutLog());
+  FailOn(FileOperation::Delete, Store(99), DosError::AccessDenied);
+  EXPECT_EQ(EditFileAreas(MoveTo150()), 75);
+  seam.beforeFileOperation = {};
+  ForEachFault(
+      [&] { return EditFileAreas(); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        EXPECT_EQ(EditFileAreas(), 0);
+        EXPECT_TRUE(SnapshotWithoutLog() == moved);
+      });
+  EXPECT_TRUE(SnapshotWithoutLog() == moved);
+}
+
 TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {
   Write(Store(150), "stale");
   const Snapshot before = SnapshotWithoutLog();
