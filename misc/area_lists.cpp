@@ -78,7 +78,7 @@ void DumpAreas(const Job& job, const Dump& dump) {
 void WriteAreaDirList(const Job& job) {
   job.log.WriteLogLine("■ DIRS: Begin creation of FILES.DIR control file");
   const std::string path = JoinPath(job.hostDir, "FILEPATH.EZY");
-  if (FileExists(path)) {
+  if (IsPresent(path)) {
     ListDownloadPaths(OpenOrEnd(path), job.log);
   } else {
     PrintLine("Unable to locate FILEPATH.EZY. Aborted.");

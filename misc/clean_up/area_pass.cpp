@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lib/ui/console.h"
+#include "misc/common.h"
 #include "platform/file_system.h"
 
 namespace misc {
@@ -13,7 +14,7 @@ constexpr CallSite kReadingFile{317}, kWritingFlags{404};
 
 File OpenHeader(const CleanUp& cleanUp, int area) {
   const std::string path = FileAreaHeaderName(cleanUp.fileBasePath, area);
-  if (IsMissing(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
+  if (!IsPresent(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
   const FileLabel label{cleanUp.hostDir, path};
   if (cleanUp.mode.testOnly) return Labelled(OpenFile(path, Access::Read), CallSite{185}, label);
   return Labelled(OpenFile(path, Access::ReadWrite, Sharing::DenyWrite), CallSite{190}, label);
@@ -97,7 +98,10 @@ Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath
   Tallies area;
   for (int64_t n = 1, count = RecordCount<FileListHeaderRecord>(header); n <= count; ++n) {
     // Not read ahead: the host may be counting downloads while we move files.
-    const auto file = ReadOrFail<FileListHeaderRecord>(header, n, kReadingFile);
+    FileListHeaderRecord file;
+    const DosError read = header.ReadAt(n, file);
+    if (read == DosError::InputPastEnd) break;  // what is left of a record at the end
+    Check(read, header, kReadingFile);
     area.processed.Add(file);
     cleanUp.run.processed.Add(file);
     if (file.downloads >= cleanUp.config.cleanMaxDownloads) continue;

@@ -2,6 +2,7 @@
 
 #include "lib/dos/paths.h"
 #include "lib/text/strings.h"
+#include "misc/common.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
@@ -80,9 +81,9 @@ Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord
                        HoldingDirectory& holding) {
   const std::string source = InArea(downloadPath, file);
   const std::string target = JoinPath(holding.path, file.fileName.View());
-  const bool needsRoom = IsMissing(target);
+  const bool needsRoom = !IsPresent(target);
   if (needsRoom && holding.freeKilobytes <= KilobytesOf(file)) return {Disposal::OutOfRoom};
-  if (!needsRoom && IsMissing(source) && HasSize(target, file.fileSize)) return {Disposal::Done};
+  if (!needsRoom && !IsPresent(source) && HasSize(target, file.fileSize)) return {Disposal::Done};
 
   if (DosError error = EnsureCopy(source, target); Failed(error)) {
     return {Disposal::CopyFailed, error};
@@ -94,7 +95,7 @@ Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord
 Disposal RemoveFromArea(std::string_view downloadPath, const FileListHeaderRecord& file,
                         bool copied) {
   const std::string source = InArea(downloadPath, file);
-  if (copied && IsMissing(source)) return {Disposal::Done};
+  if (copied && !IsPresent(source)) return {Disposal::Done};
   const DosError error = DeleteFile(source);
   if (!Failed(error)) return {Disposal::Done};
   return {copied ? Disposal::CopiedOnly : Disposal::DeleteFailed, error};
@@ -104,10 +105,14 @@ bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& fil
                   const HoldingDirectory* holding) {
   if (Failed(CheckPlaces(downloadPath, file, holding).error)) return false;
   const std::string source = InArea(downloadPath, file);
-  if (!FileExists(source)) return false;
+  if (!IsPresent(source)) return false;
   if (!holding) return true;
   const std::string target = JoinPath(holding->path, file.fileName.View());
-  return !IsSameFile(source, target) && !Failed(CompareFiles(source, target));
+  if (!IsPresent(target) || IsSameFile(source, target)) return false;
+  const DosError error = CompareFiles(source, target);
+  if (error == DosError::FileAlreadyExists) return false;  // another file of that name
+  CheckPath(error, source);
+  return true;
 }
 
 }  // namespace misc

@@ -36,6 +36,8 @@ class CleanUpTest : public MiscTest {
     return flags;
   }
   static std::string Report() { return Read("ORVCLEAN.RES"); }
+  // For a run that may have ended before it began the report.
+  static std::string AnyReport() { return FileExists("ORVCLEAN.RES") ? Report() : ""; }
   static std::string ContentOf(const std::string& name) { return Fit(name, 2048); }
 
   Snapshot AllButOurOwn() const {
@@ -265,6 +267,16 @@ TEST_F(CleanUpTest, AFlagThatCannotBeWrittenEndsTheRunAndIsReported) {
   }
 }
 
+// The host counts its records rounded, so a part record of 100 bytes is counted; it is no file.
+TEST_F(CleanUpTest, APartRecordAtTheEndOfAListIsItsEnd) {
+  LayOut({{"Games", {{"A"}, {"B"}}}});
+  const std::string header = FileAreaHeaderName(kBoardFileBase, 1);
+  Write(header, Read(header) + std::string(100, 'x'));
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  EXPECT_THAT(Flags(), ElementsAre(4, 4));
+  EXPECT_THAT(Report(), HasSubstr("Total files processed                   : 2\r\n"));
+}
+
 TEST_F(CleanUpTest, TheRunMarkerServesOnceHoweverTheRunEnds) {
   LayOut({{"Games", {{"A"}}}});
   Write("ORVANTA.NOW", "");
@@ -293,8 +305,10 @@ class CleanUpFaultTest : public CleanUpTest {
     SetDeleting(deleting);
     ForEachFault([&] { return Misc("/FBCL"); },
                  [&](const Outcome& outcome) {
-                   EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57 ||
-                               Contains(Report(), " fail\r\n"));
+                   const std::string report = AnyReport();
+                   EXPECT_TRUE(outcome.killed ||
+                               outcome.errorlevel == DosErrorCode(outcome.injected) ||
+                               Contains(report, " fail\r\n"));
                    for (int n : {0, 2}) {
                      const std::string name = n == 0 ? "A" : "B";
                      SCOPED_TRACE(name);
@@ -309,7 +323,7 @@ class CleanUpFaultTest : public CleanUpTest {
                        EXPECT_EQ(Read("\\DELETED\\" + name), ContentOf(name));
                      }
                      if (inArea && (flagged || held)) {
-                       EXPECT_THAT(Report(), HasSubstr(Blanks(24) + Pad(name, 13)));
+                       EXPECT_THAT(report, HasSubstr(Blanks(24) + Pad(name, 13)));
                      }
                    }
                    EXPECT_EQ(Misc("/FBCL"), 0);
