@@ -1,5 +1,6 @@
 #include "misc/clean_up/report.h"
 
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
 namespace misc {
@@ -21,7 +22,7 @@ void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
 }
 
 void WriteUpToAge(TextWriter& report, const FileListHeaderRecord& file, Date date) {
-  report << AtColumn{25} << Pad(file.fileName.View(), 13)
+  report << AtColumn{25} << RecordText(Pad(file.fileName.View(), 13))
          << FormatUsing(file.fileSize, "##,###,###") << AtColumn{50}
          << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{60};
 }
@@ -54,7 +55,7 @@ void WriteReportHeading(TextWriter& report, CleanUpMode mode, const LanguageFile
 }
 
 void WriteAreaHeading(TextWriter& report, int area, std::string_view name) {
-  report << FormatUsing(area, "##### ") << name << endLine;
+  report << FormatUsing(area, "##### ") << RecordText(name) << endLine;
 }
 
 void BeginFileLine(TextWriter& report, const FileListHeaderRecord& file, Date date, int age) {
@@ -66,18 +67,20 @@ void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path, 
   const std::string error = ", Error = " + PrintedNumber(DosErrorCode(disposal.error));
   switch (disposal.outcome) {
     case Disposal::CopyFailed:
-      report << "  Copy fail" << endLine << "Could not copy file " << path << error << endLine;
+      report << "  Copy fail" << endLine << "Could not copy file " << RecordText(path) << error
+             << endLine;
       break;
     case Disposal::CopiedOnly:
-      report << "  Delete fail" << endLine << path
+      report << "  Delete fail" << endLine << RecordText(path)
              << "Copied to target directory but could not deleted original" << endLine;
       break;
     case Disposal::MarkFailed:
-      report << "  Mark fail" << endLine << "Could not mark file " << path
+      report << "  Mark fail" << endLine << "Could not mark file " << RecordText(path)
              << (mode.deletes ? " deleted" : " offline") << error << endLine;
       break;
     default:
-      report << "  Delete fail" << endLine << "Could not delete file " << path << error << endLine;
+      report << "  Delete fail" << endLine << "Could not delete file " << RecordText(path) << error
+             << endLine;
   }
 }
 
