@@ -79,7 +79,7 @@ void DumpAreas(const Job& job, const Dump& dump) {
 void WriteAreaDirList(const Job& job) {
   job.log.WriteLogLine("■ DIRS: Begin creation of FILES.DIR control file");
   const std::string path = JoinPath(job.hostDir, "FILEPATH.EZY");
-  if (IsPresent(path)) {
+  if (ExistsOrFail(path)) {
     ListDownloadPaths(OpenOrEnd(path), job.log);
   } else {
     PrintLine("Unable to locate FILEPATH.EZY. Aborted.");

@@ -6,25 +6,12 @@
 #include "lib/dos/records.h"
 #include "lib/text/text_file.h"
 #include "lib/ui/console.h"
-#include "platform/file_system.h"
 
 namespace misc {
 
 [[noreturn]] inline void EndWith(std::string_view message, DosError errorlevel = DosError::None) {
   PrintLine(message);
   EndProgram(errorlevel);
-}
-
-// Whether a file is there. Only its absence is a no: a look-up that fails otherwise is the fatal
-// report, or a file that we may not look at would pass for a missing one.
-inline bool IsPresent(std::string_view path) {
-  const DosError error = FileSizeByName(path).Error();
-  if (error == DosError::FileNotFound || error == DosError::PathNotFound ||
-      error == DosError::InvalidDrive) {
-    return false;
-  }
-  CheckPath(error, path);
-  return true;
 }
 
 // For the functions that report a failed open by its number alone.

@@ -44,7 +44,7 @@ Trimmed DropRunsBefore(int64_t firstDay, const std::string& path) {
 }  // namespace
 
 void TrimLog(const Job& job) {
-  if (!IsPresent(job.log.path)) EndWith("■ Cannot find log file to trim!");
+  if (!ExistsOrFail(job.log.path)) EndWith("■ Cannot find log file to trim!");
   job.log.WriteLogLine("■ TRIM: Start trimming Orvanta Log file");
   const int64_t days = WholeValue(Columns(job.commandLine.words, 6));
   PrintLine("Trimming ORVANTA.LOG to" + PrintedNumber(days) + "days or less..");

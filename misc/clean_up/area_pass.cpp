@@ -14,7 +14,7 @@ constexpr CallSite kReadingFile{317}, kWritingFlags{404};
 
 File OpenHeader(const CleanUp& cleanUp, int area) {
   const std::string path = FileAreaHeaderName(cleanUp.fileBasePath, area);
-  if (!IsPresent(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
+  if (!ExistsOrFail(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
   const FileLabel label{cleanUp.hostDir, path};
   if (cleanUp.mode.testOnly) return Labelled(OpenFile(path, Access::Read), CallSite{185}, label);
   return Labelled(OpenFile(path, Access::ReadWrite, Sharing::DenyWrite), CallSite{190}, label);

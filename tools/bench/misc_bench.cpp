@@ -4,9 +4,8 @@
 #include <fstream>
 #include <random>
 
-#include "lib/dos/error_report.h"
+#include "lib/text/dates.h"
 #include "lib/text/numbers.h"
-#include "lib/ui/console.h"
 #include "tools/bench/bench.h"
 #include "tools/board/board.h"
 
@@ -43,31 +42,20 @@ void LayOutUsers(int count) {
 // A log of about 100 MB: a run a day for 200 days, each of 500 KB. The trim keeps the last 100.
 void LayOutLog() {
   using namespace std::chrono;
-  constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
   const sys_days today = floor<days>(system_clock::now());
   const std::string line = "* 01:00  ■ " + std::string(60, 'x') + "\r\n";
   std::ofstream log("ORVANTA.LOG", std::ios::binary);
   for (int back = 199; back >= 0; --back) {
     const year_month_day date{today - days{back}};
     log << " \r\n-------- Mon " << ZeroPadded(unsigned{date.day()}, 2) << ' '
-        << kMonths.substr(3 * (unsigned{date.month()} - 1), 3) << ' ' << Decimal(int{date.year()})
-        << ", Orvanta\r\n";
+        << MonthName(unsigned{date.month()}) << ' ' << Decimal(int{date.year()}) << ", Orvanta\r\n";
     for (size_t size = 0; size < 500'000; size += line.size()) log << line;
   }
 }
 
-// Through GNU time, which gives it in kilobytes.
 double TrimPeakMegabytes() {
   LayOutLog();
-  RunCommand("/usr/bin/time -v -o TRIM.TIM orvmisc /TRIM 100 >/dev/null");
-  std::ifstream figures("TRIM.TIM");
-  const std::string label = "Maximum resident set size (kbytes): ";
-  for (std::string line; std::getline(figures, line);) {
-    const size_t at = line.find(label);
-    if (at != line.npos) return std::stod(line.substr(at + label.size())) / 1024;
-  }
-  PrintLine("No peak memory in TRIM.TIM");
-  EndProgram(DosError::Other);
+  return PeakMegabytes("orvmisc /TRIM 100");
 }
 
 }  // namespace
