@@ -214,7 +214,7 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
   ForEachFault([&] { return RunOn(4); },
                [&](const Outcome& outcome) {
                  if (!outcome.killed) {
-                   EXPECT_EQ(outcome.errorlevel, 57);
+                   EXPECT_EQ(outcome.errorlevel, DosErrorCode(outcome.injected));
                    EXPECT_EQ(Files(), before);
                    EXPECT_THAT(Read("ORVANTA.LOG"), Not(HasSubstr("successfully")));
                  }

@@ -273,7 +273,8 @@ class CleanUpFaultTest : public CleanUpTest {
                    std::function<void()> checkNextRun) {
     ForEachFault([&] { return Misc("/FBCL"); },
                  [&](const Outcome& outcome) {
-                   EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57 ||
+                   EXPECT_TRUE(outcome.killed ||
+                               outcome.errorlevel == DosErrorCode(outcome.injected) ||
                                Contains(Report(), " fail\r\n"));
                    checkFile("A", Flags()[0]);
                    checkFile("B", Flags()[2]);

@@ -116,15 +116,16 @@ TEST_F(TrimTest, KeepsWritersOutWhileItReadsAndNeverTakesAnUnreadLogForEmpty) {
 }
 
 TEST_F(TrimTest, LosesNothingWhereverItFails) {
-  ForEachFault([&] { return Misc("/TRIM 7"); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-                 const std::string log = Read("ORVANTA.LOG");
-                 EXPECT_TRUE(log.starts_with(kOld + kRecent) || log.starts_with(kRecent));
-                 EXPECT_EQ(Misc("/TRIM 7"), 0);
-                 EXPECT_TRUE(Read("ORVANTA.LOG").starts_with(kRecent));
-                 EXPECT_FALSE(FileExists("ORVANTA.$$$"));
-               });
+  ForEachFault(
+      [&] { return Misc("/TRIM 7"); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        const std::string log = Read("ORVANTA.LOG");
+        EXPECT_TRUE(log.starts_with(kOld + kRecent) || log.starts_with(kRecent));
+        EXPECT_EQ(Misc("/TRIM 7"), 0);
+        EXPECT_TRUE(Read("ORVANTA.LOG").starts_with(kRecent));
+        EXPECT_FALSE(FileExists("ORVANTA.$$$"));
+      });
 }
 
 TEST_F(MiscTest, ListSendsOnItsDayWithoutAShell) {

@@ -275,14 +275,15 @@ TEST_F(Files, ACopyIsWholeOrNotThere) {
   EXPECT_EQ(CopyFile("FROM", "TO", Existing::Refuse), DosError::FileAlreadyExists);
 
   const size_t fileCount = TakeSnapshot().size();
-  ForEachFault([] { return DosErrorCode(CopyFile("FROM", "TO")); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-                 EXPECT_TRUE(outcome.killed || TakeSnapshot().size() == fileCount);
-                 EXPECT_EQ(Read("TO"), "earlier");
-                 EXPECT_FALSE(Failed(CopyFile("FROM", "TO")));
-                 EXPECT_EQ(TakeSnapshot().size(), fileCount);
-               });
+  ForEachFault(
+      [] { return DosErrorCode(CopyFile("FROM", "TO")); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        EXPECT_TRUE(outcome.killed || TakeSnapshot().size() == fileCount);
+        EXPECT_EQ(Read("TO"), "earlier");
+        EXPECT_FALSE(Failed(CopyFile("FROM", "TO")));
+        EXPECT_EQ(TakeSnapshot().size(), fileCount);
+      });
   EXPECT_TRUE(Read("TO") == bytes);
   EXPECT_EQ(fs::status("TO").permissions(), fs::perms(0600));
   EXPECT_EQ(fs::last_write_time("TO"), fs::last_write_time("FROM"));
