@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "doorstat/door_list.h"
+#include "lib/dos/checked_files.h"
 #include "lib/dos/paths.h"
 #include "lib/suite/startup.h"
 #include "lib/text/numbers.h"

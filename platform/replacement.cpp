@@ -121,8 +121,10 @@ DosError ReplaceFile(std::string_view path, std::string_view content, std::strin
 DosError CopyFile(std::string_view source, std::string_view destination, Existing existing) {
   const auto from = OpenFile(source, Access::Read);
   if (!from) return from.Error();
-  if (existing == Existing::Replace && IsSameFile(source, destination)) {
-    return DosError::AccessDenied;
+  if (existing == Existing::Replace) {
+    const auto same = LeadToOneFile(source, destination);
+    if (!same) return same.Error();
+    if (*same) return DosError::AccessDenied;
   }
   auto copy = Replacement::Begin(destination, {}, existing);
   if (!copy) return copy.Error();

@@ -27,6 +27,26 @@ T OrFail(Result<T> result, CallSite site, std::string_view path, std::string_vie
   return std::move(*result);
 }
 
+template <class T>
+T OrFailOn(Result<T> result, std::string_view path) {
+  const FileLabel label = LabelOf(path);
+  return OrFail(std::move(result), {}, label.directory, label.name);
+}
+
+// Only "no such file or folder" is an answer of no. Any other failure to look is a fatal report,
+// so that a disk that cannot be read is never taken for one without the file.
+inline bool FileExists(std::string_view pattern) {
+  return OrFailOn(LookUpFile(pattern), pattern) == Presence::There;
+}
+
+inline bool IsMissing(std::string_view path) {
+  return OrFailOn(LookUpName(path), path) == Presence::Missing;
+}
+
+inline bool IsSameFile(std::string_view a, std::string_view b) {
+  return OrFailOn(LeadToOneFile(a, b), a);
+}
+
 // For a file that is to be reported otherwise than by the directory and name it was opened with.
 inline File Labelled(Result<File> opened, CallSite site, FileLabel label) {
   File file = OrFail(std::move(opened), site, label.directory, label.name);

@@ -18,7 +18,8 @@ std::string DirectoryFromVariable(const char* name, CallSite site, const Startup
     PrintLine("■ Invalid drive specified on environment variable");
   } else if (found.status == EnvStatus::BadSyntax) {
     PrintLine("■ Invalid syntax specified on environment variable");
-  } else if (rules.reportsBadDirectory) {
+  } else if (rules.reportsBadDirectory || found.error != DosError::PathNotFound) {
+    // Only a directory that is not there is the refusal; one that cannot be looked at is a fault.
     PrintErr(found.error, site, Quoted(EnvironmentValue("ORVANTA")), kConfigFile);
   } else {
     PrintLine("■ Error " + PrintedNumber(DosErrorCode(found.error)) + ": unable to continue");

@@ -1,5 +1,6 @@
 #include "misc/clean_up/disposal.h"
 
+#include "lib/dos/checked_files.h"
 #include "lib/dos/paths.h"
 #include "lib/text/strings.h"
 #include "platform/drives.h"

@@ -1,10 +1,12 @@
 #include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/host/system.h"
 #include "lib/suite/history_records.h"
 #include "lib/suite/language.h"
 #include "lib/suite/log.h"
 #include "lib/suite/startup.h"
 #include "lib/text/strings.h"
+#include "lib/ui/console.h"
 #include "tests/support/board_test.h"
 
 namespace {
@@ -109,6 +111,47 @@ TEST_F(Library, StartUpSettlesTheDirectoriesOrSaysWhyNot) {
     EXPECT_EQ(Run(sayDirectories), c.errorlevel) << c.said;
     EXPECT_THAT(terminal.output, HasSubstr(c.said));
   }
+}
+
+TEST_F(Library, StartUpRefusesOnlyWhatIsNotThereAndReportsWhatCannotBeLookedAt) {
+  const struct {
+    const char *orvanta, *ezy, *failing;
+    DosError error;
+    int errorlevel;
+    const char* said;
+  } cases[] = {
+      {"C:\\NONE", "", "", DosError::None, 0, "■ Error  76 : unable to continue\n"},
+      {"C:\\ORVANTA", "", "C:\\ORVANTA", DosError::DeviceIoError, 57, "0100:0030\n"},
+      {"", "C:\\EZY", "C:\\EZY", DosError::AccessDenied, 75, "0100:0035\n"},
+      {"C:\\EZY", "", "", DosError::None, 0, "■ No configuration\n"},
+      {"C:\\ORVANTA", "", "ORVANTA.CFG", DosError::AccessDenied, 75,
+       "■ Last file operation was on file ORVANTA.CFG at C:\\ORVANTA\\\n"},
+  };
+  for (const auto& c : cases) {
+    SetVariable("ORVANTA", c.orvanta);
+    SetVariable("EZY", c.ezy);
+    FailOn(FileOperation::Stat, c.failing, c.error);
+    EXPECT_EQ(Run([](auto&) { StartSuite({.noConfigMessage = "■ No configuration"}); }),
+              c.errorlevel)
+        << c.said;
+    EXPECT_THAT(terminal.output, HasSubstr(c.said));
+  }
+}
+
+TEST_F(Library, TheHostConfigurationIsNotPassedOverWhenItCannotBeLookedAt) {
+  BuildBoard({});
+  Write(JoinPath(kBoardHostDir, "CONFIG.1"), Read(JoinPath(kBoardHostDir, "CONFIG.EZY")));
+  const auto name = [](auto&) { PrintLine(HostConfigName(kBoardHostDir).value_or("none")); };
+  for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
+    FailOn(FileOperation::Stat, "CONFIG.1", error);
+    EXPECT_EQ(Run(name), DosErrorCode(error));
+  }
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(Run(name), 0);
+  EXPECT_EQ(terminal.output, "CONFIG.1\n");
+  Ignore(DeleteFile(JoinPath(kBoardHostDir, "CONFIG.1")));
+  EXPECT_EQ(Run(name), 0);
+  EXPECT_EQ(terminal.output, "CONFIG.EZY\n");
 }
 
 TEST_F(Library, TheFatalReportNamesErrorSiteAndFile) {

@@ -111,6 +111,37 @@ TEST_F(Files, MatchWildcardsAndProgramNames) {
   }
 }
 
+TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
+  Put("EZY/Config.1", "1");
+  Put("ORVANTA/Games/a", "x");
+  const struct {
+    FileOperation failing;
+    const char* pathEnd;
+    std::function<DosError()> lookUp;
+  } cases[] = {
+      {FileOperation::Stat, "CONFIG.1", [] { return LookUpFile("C:\\EZY\\CONFIG.1").Error(); }},
+      {FileOperation::DirRead, "EZY", [] { return LookUpFile("C:\\EZY\\CONFIG.*").Error(); }},
+      {FileOperation::Stat, "NONE", [] { return LookUpName("NONE").Error(); }},
+      {FileOperation::Stat, "GAMES", [] { return DirExists("GAMES"); }},
+      {FileOperation::Stat, "GAMES\\A", [] { return OpenFile("GAMES\\A", Access::Read).Error(); }},
+      {FileOperation::Stat, "A", [] { return LeadToOneFile("A", "B").Error(); }},
+  };
+  for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
+    for (const auto& c : cases) {
+      FailOn(c.failing, c.pathEnd, error);
+      EXPECT_EQ(c.lookUp(), error) << c.pathEnd;
+    }
+  }
+  seam.beforeFileOperation = {};
+  for (const auto& c : cases) EXPECT_FALSE(Failed(c.lookUp())) << c.pathEnd;
+  EXPECT_EQ(*LookUpFile("C:\\EZY\\CONFIG.*"), Presence::There);
+  EXPECT_EQ(*LookUpName("NONE"), Presence::Missing);
+  EXPECT_EQ(*LookUpName("NONE\\A"), Presence::Missing);
+  EXPECT_EQ(*LookUpName("Q:\\A"), Presence::Missing);
+  EXPECT_EQ(*LookUpFile("GAMES"), Presence::Missing);  // a directory is no file
+  EXPECT_EQ(*LookUpName("GAMES"), Presence::There);
+}
+
 TEST_F(Files, TheCurrentDriveIsTheDeepestThatHoldsTheWorkingDirectory) {
   fs::create_directories(Native("bbs/door/lord"));
   fs::current_path(Native("bbs/door/lord"));
