@@ -6,6 +6,29 @@
 #include "lib/dos/checked_files.h"
 #include "lib/dos/read_buffer.h"
 
+// What a read of one record came to. A failure other than the end of the file is the fatal report,
+// so that an I/O error never passes for the end and a loop never stops short on one.
+enum class ReadResult { Read, PastEnd };
+
+// The end is a read past the last byte, or a last record that is cut short.
+inline ReadResult EndOrCheck(DosError error, const File& file, CallSite site) {
+  if (error == DosError::InputPastEnd) return ReadResult::PastEnd;
+  Check(error, file, site);
+  return ReadResult::Read;
+}
+
+// Records count from 1.
+template <Record T>
+ReadResult ReadOrEnd(const File& file, int64_t n, T& record, CallSite site = {}) {
+  return EndOrCheck(file.ReadAt(n, record), file, site);
+}
+
+template <Record T>
+ReadResult ReadOrEnd(ReadBuffer& buffer, const File& file, int64_t n, T& record,
+                     CallSite site = {}) {
+  return EndOrCheck(buffer.ReadAt(n, record), file, site);
+}
+
 // Calls `visit` with each of the first `count` records.
 template <Record T>
 void ForFirstRecords(const File& file, int64_t count, auto visit, CallSite site = {}) {

@@ -227,6 +227,29 @@ TEST_F(Library, ALanguageLineIsItsFirst79CharactersWithoutTrailingBlanks) {
   EXPECT_EQ(language.Line(2), full);
   EXPECT_EQ(language.Line(3), "");
   EXPECT_EQ(language.LineOrEmpty(4), "");
+  FailOn(FileOperation::Read, "L.LNG", DosError::DeviceIoError);
+  EXPECT_EQ(Run([&](auto&) { language.LineOrEmpty(4); }), 57);
+}
+
+TEST_F(Library, OnlyTheEndOfAFileEndsARecordLoop) {
+  // Two whole records of three bytes and a cut one: the loop sees two, then the end.
+  Write("R", "abcdefgh");
+  struct Three {
+    char bytes[3];
+  };
+  const auto readAll = [this](auto&) {
+    const File file = OpenOrFail("C:\\ORVANTA", "R", Access::Read);
+    ReadBuffer buffer(file);
+    Three record;
+    for (int n = 1; ReadOrEnd(buffer, file, n, record, CallSite{7}) == ReadResult::Read; ++n) {
+      terminal.output.append(record.bytes, 3);
+    }
+  };
+  EXPECT_EQ(Run(readAll), 0);
+  EXPECT_EQ(terminal.output, "abcdef");
+  FailOn(FileOperation::Read, "R", DosError::DeviceIoError);
+  EXPECT_EQ(Run(readAll), 57);
+  EXPECT_THAT(terminal.output, HasSubstr("0100:0007"));
 }
 
 TEST_F(Library, TheLogGetsHeadingAndLinesOrEndsTheRun) {
