@@ -145,10 +145,20 @@ DosError RenameFile(std::string_view oldPath, std::string_view newPath) {
 DosError MakeDir(std::string_view dosPath) {
   const auto path = Resolve(dosPath);
   if (!path) return path.Error();
-  if (path->exists) return DosError::AccessDenied;
-  if (DosError error = seam.Fault(FileOperation::MakeDir, dosPath); Failed(error)) return error;
-  if (mkdir(path->Whole().c_str(), 0777) != 0) return LastSystemError();
+  if (path->exists) return RefineCreateError(DosError::AccessDenied, *path);
+  if (DosError error = seam.Fault(FileOperation::MakeDir, dosPath); Failed(error)) {
+    return RefineCreateError(error, *path);
+  }
+  if (mkdir(path->Whole().c_str(), 0777) != 0) return RefineCreateError(LastSystemError(), *path);
   return DosError::None;
+}
+
+DosError RefineCreateError(DosError error, const NativePath& path) {
+  if (error != DosError::AccessDenied) return error;
+  if (!path.exists) return DosError::DirectoryFull;
+  struct stat status;
+  if (stat(path.Whole().c_str(), &status) != 0) return error;
+  return IsReadOnly(status) ? DosError::ReadOnlyConflict : error;
 }
 
 DosError RemoveDir(std::string_view dosPath) {

@@ -171,12 +171,36 @@ TEST_F(Files, ReadOnlyOnesAreNeverChanged) {
   Write("A", "keep");
   Write("B", "other");
   fs::permissions("A", fs::perms::owner_read);
-  for (DosError error :
-       {OpenFileRW("A").Error(), CreateEmptyFile("A"), DeleteFile("A"), ReplaceFile("A", "new"),
-        CopyFile("B", "A"), OpenForAppending("A").Error()}) {
-    EXPECT_EQ(error, DosError::AccessDenied);
-  }
+  // Whatever makes a file or directory of the name says that the name is read-only.
+  const struct {
+    const char* what;
+    DosError error, expected;
+  } cases[] = {
+      {"open", OpenFileRW("A").Error(), DosError::AccessDenied},
+      {"create", CreateEmptyFile("A"), DosError::ReadOnlyConflict},
+      {"delete", DeleteFile("A"), DosError::AccessDenied},
+      {"replace", ReplaceFile("A", "new"), DosError::ReadOnlyConflict},
+      {"copy", CopyFile("B", "A"), DosError::ReadOnlyConflict},
+      {"append", OpenForAppending("A").Error(), DosError::AccessDenied},
+      {"make directory", MakeDir("A"), DosError::ReadOnlyConflict},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.error, c.expected) << c.what;
   EXPECT_EQ(Read("A"), "keep");
+}
+
+TEST_F(Files, ARefusedCreateSaysWhetherTheNameIsThere) {
+  // Refused where nothing has the name, the directory would take no more; a name that is there and
+  // may be written stays refused.
+  fs::create_directory(Native("ORVANTA/SUB"));
+  EXPECT_EQ(MakeDir("SUB"), DosError::AccessDenied);
+  FailOn(FileOperation::Create, "NEW", DosError::AccessDenied);
+  EXPECT_EQ(CreateEmptyFile("NEW"), DosError::DirectoryFull);
+  EXPECT_EQ(CopyFile("ORVANTA.CFG", "NEW"), DosError::DirectoryFull);
+  FailOn(FileOperation::MakeDir, "NEW", DosError::AccessDenied);
+  EXPECT_EQ(MakeDir("NEW"), DosError::DirectoryFull);
+  FailOn(FileOperation::Create, "NEW", DosError::DiskFull);
+  EXPECT_EQ(CreateEmptyFile("NEW"), DosError::DiskFull);
+  EXPECT_FALSE(fs::exists(Native("ORVANTA/NEW")));
 }
 
 TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
