@@ -16,9 +16,9 @@ inline void Check(DosError error, const File& file, CallSite site = {}) {
   Check(error, site, file.label.directory, file.label.name);
 }
 
-inline void CheckPath(DosError error, std::string_view path) {
+inline void CheckPath(DosError error, std::string_view path, CallSite site = {}) {
   const FileLabel label = LabelOf(path);
-  Check(error, {}, label.directory, label.name);
+  Check(error, site, label.directory, label.name);
 }
 
 template <class T>
@@ -29,8 +29,8 @@ T OrFail(Result<T> result, CallSite site, std::string_view path, std::string_vie
 
 template <class T>
 T OrFailOn(Result<T> result, std::string_view path) {
-  const FileLabel label = LabelOf(path);
-  return OrFail(std::move(result), {}, label.directory, label.name);
+  CheckPath(result.Error(), path);
+  return std::move(*result);
 }
 
 // Only "no such file or folder" is an answer of no. Any other failure to look is a fatal report,
