@@ -1,6 +1,7 @@
 #include "generator/area_header.h"
 
 #include "generator/progress.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 
@@ -61,7 +62,7 @@ ValueLine BoardLine(const std::string& pattern, const ConfigRecord& config, Date
 
 ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const Area& area) {
   ValueLine line(pattern, {{A, 1}, {B, 5}, {D, 16}, {B, 46}, {D, 60}, {C, 65}});
-  line.Put(16, Pad(area.Name(), 30));
+  line.Put(16, Pad(RecordText(area.Name()).Text(), 30));
   line.Put(60, FormatUsing(area.record.viewSecurity, "#####"));
   if (!HeadersShowSecurity(config)) line.Blank(46, 64);
   if (!IsFreeArea(area.path)) line.Blank(73, 76);
@@ -79,7 +80,7 @@ ValueLine FiguresLine(const std::string& pattern, const ConfigRecord& config, co
 
 ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const AreaTotals& area) {
   ValueLine line(pattern, {{A, 1}, {B, 4}, {D, 25}, {B, 38}, {D, 43}, {B, 49}, {D, 69}});
-  line.Put(25, area.mostName);
+  line.Put(25, RecordText(area.mostName).Text());
   line.Put(43, FormatUsing(area.mostCount, "#,###"));
   line.Put(69, Pad(area.mostDate, 8));
   if (!WritesMostDownloaded(config)) {
@@ -129,10 +130,11 @@ void ReportFailure(Run& run, DosError error, const std::string& what) {
 void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) {
   if (IsCdromArea(area.path) && !WritesCdromHeaders(run.config)) return;
   if (run.words.noHeaders) {
-    return run.debug.WriteDebugLine("! Header not generated for area ", area.Name(), ".");
+    return run.debug.WriteDebugLine("! Header not generated for area ", RecordText(area.Name()),
+                                    ".");
   }
   const std::string path = AreaHeaderFileName(run.fileBasePath, area.number);
-  run.debug.WriteDebugLine("# Generating header for area ", area.Name(), ".");
+  run.debug.WriteDebugLine("# Generating header for area ", RecordText(area.Name()), ".");
   run.debug.WriteDebugLine("# Header file is :'", path, "'");
 
   auto file = OpenOrCreateFile(path);
@@ -142,7 +144,7 @@ void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) 
   for (int line = 1; Failed(error) && line <= kTemplateLines; ++line) {
     ReportFailure(run, error, "Writing Line " + Decimal(line) + " to " + path);
   }
-  run.debug.WriteDebugLine("# Area ", area.Name(), " processing completed.");
+  run.debug.WriteDebugLine("# Area ", RecordText(area.Name()), " processing completed.");
 }
 
 }  // namespace generator

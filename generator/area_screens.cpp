@@ -1,5 +1,6 @@
 #include "generator/area_screens.h"
 
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
 namespace generator {
@@ -41,7 +42,7 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
 
 void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
   screen << " │  " << kValue << FormatUsing(area.number, "###") << kFrame << "  │ ";
-  screen << kValue << Pad(area.Name(), 30) << kFrame << " │ ";
+  screen << kValue << RecordText(Pad(area.Name(), 30)) << kFrame << " │ ";
   screen << kValue << FormatUsing(figures.files, "##,###") << kFrame << "  │  ";
   screen << kValue << FormatUsing(figures.downloads, "##,###") << kFrame << " │";
   screen << kValue << "  " << kValue << FormatUsing(figures.kb, "#,###,###.#") << kFrame << "  │";
@@ -72,12 +73,12 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
 }
 
 void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
-  screen << "│ " << kValue << figures.mostName << kFrame << "│  ";
+  screen << "│ " << kValue << RecordText(figures.mostName) << kFrame << "│  ";
   screen << kValue << FormatUsing(figures.mostCount, "##,###") << kFrame << " │ ";
   screen << kValue << FormatUsing(figures.mostSize, "#,###,###") << kFrame;
   // The plain file has its third bar one column further left; its head in the language file agrees.
-  screen.ansi << " │" << kValue << ' ' << Pad(area.Name(), 39) << kFrame;
-  screen.plain << "│ " << Pad(area.Name(), 40);
+  screen.ansi << " │" << kValue << ' ' << RecordText(Pad(area.Name(), 39)) << kFrame;
+  screen.plain << "│ " << RecordText(Pad(area.Name(), 40));
   screen << '│' << endLine;
 }
 

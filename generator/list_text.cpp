@@ -1,6 +1,7 @@
 #include "generator/list_text.h"
 
 #include "generator/run.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
 namespace generator {
@@ -32,7 +33,8 @@ std::string CreationLine(DateTime now, DateOrder order) {
 }
 
 std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
-  const std::string title = FormatUsing(area.number, " Area ###: ") + Pad(area.Name(), 63);
+  const std::string title =
+      FormatUsing(area.number, " Area ###: ") + Pad(RecordText(area.Name()).Text(), 63);
   const auto style =
       std::ranges::find(kStyles, config.headerStyle.Text(), &AreaHeaderStyle::keyword);
   if (style == std::end(kStyles)) {
@@ -49,7 +51,7 @@ std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& a
   PutAt(lines[1], 11, FormatUsing(shown.files, "#,###"));
   PutAt(lines[1], 37, FormatUsing(shown.kb, "#,###,###"));
   PutAt(lines[1], 68, FormatUsing(shown.downloads, "##,###"));
-  PutAt(lines[3], 35, area.mostName);
+  PutAt(lines[3], 35, RecordText(area.mostName).Text());
   PutAt(lines[3], 53, FormatUsing(area.mostCount, "#,###"));
   return " \r\n" + ArrayToBuffer(lines) + " \r\n";
 }

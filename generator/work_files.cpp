@@ -1,6 +1,7 @@
 #include "generator/work_files.h"
 
 #include "lib/text/numbers.h"
+#include "lib/text/record_text.h"
 
 namespace generator {
 
@@ -12,14 +13,14 @@ WorkFiles::WorkFiles(const ConfigRecord& config) {
 void WorkFiles::AddUndescribed(const Area& area, const FileListHeaderRecord& file) {
   if (!undescribed_) return;
   if (undescribedInArea_ == 0) {
-    *undescribed_ << "Area : " << FormatUsing(area.number, "####") << ", [" << area.Name() << ']'
-                  << endLine;
+    *undescribed_ << "Area : " << FormatUsing(area.number, "####") << ", ["
+                  << RecordText(area.Name()) << ']' << endLine;
   }
   ++undescribedInArea_;
   ++undescribedTotal_;
-  *undescribed_ << " File = " << file.fileName.View() << ',' << AtColumn{25}
-                << "Uploader = " << (file.uploader.IsEmpty() ? "SYSOP" : file.uploader.View())
-                << endLine;
+  *undescribed_ << " File = " << RecordText(file.fileName.View()) << ',' << AtColumn{25}
+                << "Uploader = "
+                << RecordText(file.uploader.IsEmpty() ? "SYSOP" : file.uploader.View()) << endLine;
 }
 
 void WorkFiles::EndArea(const Area& area, const Tally& figures) {
