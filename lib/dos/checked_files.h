@@ -65,7 +65,11 @@ inline File OpenOrFail(std::string_view directory, std::string_view name, Access
 inline std::optional<File> OpenUnlessMissing(std::string_view path, CallSite site,
                                              FileLabel label) {
   auto opened = OpenFile(path, Access::Read);
-  if (!opened && IsMissing(path)) return std::nullopt;
+  if (!opened) {
+    // A look-up that fails too leaves the open's own error for the report.
+    const auto presence = LookUpName(path);
+    if (presence && *presence == Presence::Missing) return std::nullopt;
+  }
   return Labelled(std::move(opened), site, std::move(label));
 }
 

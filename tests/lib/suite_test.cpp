@@ -154,6 +154,27 @@ TEST_F(Library, TheHostConfigurationIsNotPassedOverWhenItCannotBeLookedAt) {
   EXPECT_EQ(terminal.output, "CONFIG.EZY\n");
 }
 
+TEST_F(Library, AFileThatMayBeMissingIsSoOnlyWhenItIsNotThere) {
+  const auto open = [](auto&) {
+    const bool opened =
+        OpenUnlessMissing("X.DAT", CallSite{9}, {"C:\\ORVANTA\\", "X.DAT"}).has_value();
+    PrintLine(opened ? "opened" : "missing");
+  };
+  EXPECT_EQ(Run(open), 0);
+  EXPECT_EQ(terminal.output, "missing\n");
+  FailOn(FileOperation::Stat, "X.DAT", DosError::DeviceIoError);
+  EXPECT_EQ(Run(open), 57);
+  EXPECT_THAT(terminal.output, HasSubstr("0100:0009"));
+  seam.beforeFileOperation = {};
+  Write("X.DAT", "x");
+  FailOn(FileOperation::Open, "X.DAT", DosError::AccessDenied);
+  EXPECT_EQ(Run(open), 75);
+  EXPECT_THAT(terminal.output, HasSubstr("on file X.DAT at C:\\ORVANTA\\\n"));
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(Run(open), 0);
+  EXPECT_EQ(terminal.output, "opened\n");
+}
+
 TEST_F(Library, TheFatalReportNamesErrorSiteAndFile) {
   const auto readPastEnd = [](auto&) { LanguageFile("C:\\ORVANTA", {}).Line(563, CallSite{5}); };
   EXPECT_EQ(Run(readPastEnd, "/trim 7"), 62);
