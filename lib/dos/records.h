@@ -29,13 +29,14 @@ ReadResult ReadOrEnd(ReadBuffer& buffer, const File& file, int64_t n, T& record,
   return EndOrCheck(buffer.ReadAt(n, record), file, site);
 }
 
-// Calls `visit` with each of the first `count` records.
+// Calls `visit` with each of the first `count` records. A read past the end, as of a last record
+// cut short or of a file that has shrunk meanwhile, ends it.
 template <Record T>
 void ForFirstRecords(const File& file, int64_t count, auto visit, CallSite site = {}) {
   ReadBuffer buffer(file);
   T record;
   for (int64_t n = 1; n <= count; ++n) {
-    Check(buffer.ReadAt(n, record), file, site);
+    if (ReadOrEnd(buffer, file, n, record, site) == ReadResult::PastEnd) return;
     visit(record);
   }
 }

@@ -106,21 +106,25 @@ TEST_F(UpgradeTest, LosesNothingWhereverItFailsOrIsStopped) {
   Write(kBackupExt, "old");
   Write("ORVANTA.LOG", "");
   const std::string users = Read(kUsers), extensions = Read(kUsersExt);
-  ForEachFault(
-      [this] { return Upgrade(); },
-      [&](const Outcome& outcome) {
-        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
-        EXPECT_THAT(Read(kBackup), testing::AnyOf("old", users));
-        EXPECT_THAT(Read(kBackupExt), testing::AnyOf("old", extensions));
-        EXPECT_THAT(Levels(), testing::Each(testing::AnyOf(10, 300)));
-        if (Read(kUsers) != users) {
-          EXPECT_EQ(Read(kBackup) + Read(kBackupExt), users + extensions);
-        }
-        EXPECT_LE(CountMatches(Read("ORVANTA.LOG"), "Upgraded "),
-                  std::ranges::count(Levels(), 300));
-        EXPECT_EQ(Upgrade(), 0);
-        EXPECT_THAT(Levels(), ElementsAre(300, 300));
-      });
+  ForEachFault([this] { return Upgrade(); },
+               [&](const Outcome& outcome) {
+                 // A run that says it got through has done its work.
+                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 0 ||
+                             outcome.errorlevel == DosErrorCode(outcome.injected));
+                 if (!outcome.killed && outcome.errorlevel == 0) {
+                   EXPECT_THAT(Levels(), ElementsAre(300, 300));
+                 }
+                 EXPECT_THAT(Read(kBackup), testing::AnyOf("old", users));
+                 EXPECT_THAT(Read(kBackupExt), testing::AnyOf("old", extensions));
+                 EXPECT_THAT(Levels(), testing::Each(testing::AnyOf(10, 300)));
+                 if (Read(kUsers) != users) {
+                   EXPECT_EQ(Read(kBackup) + Read(kBackupExt), users + extensions);
+                 }
+                 EXPECT_LE(CountMatches(Read("ORVANTA.LOG"), "Upgraded "),
+                           std::ranges::count(Levels(), 300));
+                 EXPECT_EQ(Upgrade(), 0);
+                 EXPECT_THAT(Levels(), ElementsAre(300, 300));
+               });
 }
 
 }  // namespace
