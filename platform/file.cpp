@@ -107,6 +107,7 @@ File& File::operator=(File&& other) noexcept {
 }
 
 Result<int64_t> File::FileLength() const {
+  if (DosError error = seam.Fault(FileOperation::Stat, path_); Failed(error)) return error;
   struct stat status;
   if (fstat(descriptor_, &status) != 0) return LastSystemError();
   return status.st_size;

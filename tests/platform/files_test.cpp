@@ -125,6 +125,8 @@ TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
       {FileOperation::Stat, "GAMES", [] { return DirExists("GAMES"); }},
       {FileOperation::Stat, "GAMES\\A", [] { return OpenFile("GAMES\\A", Access::Read).Error(); }},
       {FileOperation::Stat, "A", [] { return LeadToOneFile("A", "B").Error(); }},
+      {FileOperation::Stat, "ORVANTA.CFG",
+       [] { return OpenFile("ORVANTA.CFG", Access::Read)->FileLength().Error(); }},
   };
   for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
     for (const auto& c : cases) {
