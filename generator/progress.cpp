@@ -30,8 +30,7 @@ void CloseProgressScreen() {
 }
 
 void PaintMemoryFigures() {
-  // The two blanks cover what is left of the lower figure when it has scrolled up.
-  PrintAt("  Str: " + MemoryFigure(FreeMemory(), "######"), 2, 67, White);
+  PrintAt("Str: " + MemoryFigure(FreeMemory(), "######"), 2, 69, White);
   PrintAt("Stack: " + MemoryFigure(FreeStack(), "######"), 3, 67, White);
 }
 
