@@ -44,7 +44,7 @@ class MessageAreas : public AreaBrowser {
     ShowValue("", 6, kLeftColumn, kShortTextPlace);
     ShowMessageAreaFields(*this, addresses_, edited_);
     // Three blanks after the number clear the digits of a longer one.
-    const std::string number = TrimLeft(FormatUsing(currentArea, "####")) + "   ";
+    const std::string number = TrimLeft(FormatUsing(currentArea, "####", Overflow::Widen)) + "   ";
     ShowValue(number, 4, kRightColumn, number.size());
     ShowValue(FormatNetAddress(addresses_.echoLinks, edited_.uplinkIndex).value_or("No Uplink"), 17,
               kRightColumn, 13);
