@@ -104,6 +104,16 @@ TEST_F(TrimTest, KeepsTheRunsOfTheLastDays) {
   EXPECT_EQ(ReadLines("ORVANTA.LOG")[0], "-------- Mon 03 Jan 2000, OrvMisc V1.00ß");
 }
 
+// The counts of the run above, with a million more lines in the kept run.
+TEST_F(TrimTest, CountsALogOfAMillionLinesWhole) {
+  std::string lines;
+  for (int n = 0; n < 1'000'000; ++n) lines += "* 01:00  recent\r\n";
+  Write("ORVANTA.LOG", kOld + kRecent + lines);
+  EXPECT_EQ(Misc("/trim 7"), 0);
+  EXPECT_THAT(ReadLines("ORVANTA.LOG"),
+              testing::Contains("* 09:05  ■ TRIM: 1000009 lines read, 1000006 lines written"));
+}
+
 TEST_F(TrimTest, KeepsWritersOutWhileItReadsAndNeverTakesAnUnreadLogForEmpty) {
   seam.beforeFileOperation = [](FileOperation operation, std::string_view path) {
     if (operation != FileOperation::Read || !path.ends_with(".LOG")) return DosError::None;
