@@ -37,7 +37,7 @@ void PaintMemoryFigures() {
 void PrintAreaName(const Area& area) {
   PrintIn(LightGrey, "■ ");
   PrintIn(Yellow, "Area ");
-  PrintIn(LightMagenta, FormatUsing(area.number, " ####: "));
+  PrintIn(LightMagenta, FormatUsing(area.number, " ####: ", Overflow::Widen));
   PrintIn(White, area.Name());
 }
 
@@ -47,9 +47,9 @@ void PrintAreaTotals(const Tally& totals) {
     PrintToColumn(column);
     Print(text);
   };
-  printAt(46, LightCyan, FormatUsing(totals.kb, "###,###kb"));
-  printAt(55, LightGreen, FormatUsing(totals.files, "##,### files"));
-  printAt(68, LightBlue, FormatUsing(totals.downloads, "##,### D/Ls"));
+  printAt(46, LightCyan, FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, "###,###kb"));
+  printAt(55, LightGreen, FormatUsing(totals.files, "##,### files", Overflow::Widen));
+  printAt(68, LightBlue, FormatUsing(totals.downloads, "##,### D/Ls", Overflow::Widen));
   PrintLine();
 }
 

@@ -27,8 +27,12 @@ class LargeBoardTest : public GeneratorTest {
   }
 };
 
-TEST_F(LargeBoardTest, ListsShowEveryFigureReadably) {
+TEST_F(LargeBoardTest, ProgressAndListsShowEveryFigureReadably) {
   ASSERT_EQ(Generate(), 0);
+  // On the progress screen as well.
+  EXPECT_THAT(terminal.AllRows(),
+              HasSubstr(Pad("■ Area     1: Big", 45) + " 12,001Gb12,000 files 132,335 D/Ls"));
+  EXPECT_THAT(terminal.AllRows(), HasSubstr("■ Area  10001: Far"));
   const Lines list = ReadLines("ALLFILES.LST");
   const auto has = [&](const std::string& line) { EXPECT_THAT(list, testing::Contains(line)); };
   has(Pad("F00001.ZIP", 13) + " 1,024M 05/03/95 [  10] Part");
