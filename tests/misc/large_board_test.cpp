@@ -23,7 +23,7 @@ class LargeBoardTest : public MiscTest {
   }
 };
 
-TEST_F(LargeBoardTest, CleanUpReportShowsEveryFigureReadably) {
+TEST_F(LargeBoardTest, CleanUpScreenAndReportShowEveryFigureReadably) {
   EXPECT_EQ(Misc("/FBCL TEST"), 0);
   const Lines report = ReadLines("ORVCLEAN.RES");
   const auto has = [&](const std::string& line) { EXPECT_THAT(report, testing::Contains(line)); };
@@ -41,6 +41,7 @@ TEST_F(LargeBoardTest, CleanUpReportShowsEveryFigureReadably) {
   has("Total size of qualified redundant files : 12,287,977Mb");
   has("% of total files that are redundant     : 100.00%");
   has("Disk space in use for unprocessed files :          0kb");
+  EXPECT_EQ(terminal.Row(3), Pad("Area:     1 Big", 44) + " 12,287,977 MBytes,  12,000 Files");
 }
 
 TEST_F(LargeBoardTest, UploadsAndPathsShowEveryFigureReadably) {
