@@ -44,15 +44,17 @@ TEST_F(LargeBoardTest, CleanUpScreenAndReportShowEveryFigureReadably) {
   EXPECT_EQ(terminal.Row(3), Pad("Area:     1 Big", 44) + " 12,287,977 MBytes,  12,000 Files");
 }
 
-TEST_F(LargeBoardTest, UploadsAndPathsShowEveryFigureReadably) {
+TEST_F(LargeBoardTest, UploadsAndAreaListsShowEveryFigureReadably) {
   EXPECT_EQ(Misc("/UPEX /U=Ann"), 0);
   EXPECT_THAT(ReadLines("UPLDLIST.TXT"),
               testing::IsSupersetOf(
                   {Pad("BIG.ISO", 12) + "  " + Pad("Big", 35) + "      0   120,563k  05/03/95",
                    Pad("HUGE.ISO", 12) + "  " + Pad("Big", 35) + "      0     1,907M  05/03/95"}));
 
-  EXPECT_EQ(Misc("/DIRS"), 0);
-  EXPECT_EQ(Logged()[1], "■ DIRS: 10001 lines read, 2 entries written");
+  EXPECT_EQ(Misc("/CLEAN /DIRS"), 0);
+  EXPECT_THAT(terminal.output, HasSubstr("\nArea 999 located at "));
+  EXPECT_THAT(terminal.output, HasSubstr("\nArea 10001 located at "));
+  EXPECT_THAT(Logged(), testing::Contains("■ DIRS: 10001 lines read, 2 entries written"));
 }
 
 }  // namespace
