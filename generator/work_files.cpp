@@ -12,8 +12,8 @@ WorkFiles::WorkFiles(const ConfigRecord& config) {
 void WorkFiles::AddUndescribed(const Area& area, const FileListHeaderRecord& file) {
   if (!undescribed_) return;
   if (undescribedInArea_ == 0) {
-    *undescribed_ << "Area : " << FormatUsing(area.number, "####") << ", [" << area.Name() << ']'
-                  << endLine;
+    *undescribed_ << "Area : " << FormatUsing(area.number, "####", Overflow::Widen) << ", ["
+                  << area.Name() << ']' << endLine;
   }
   ++undescribedInArea_;
   ++undescribedTotal_;
