@@ -1,6 +1,7 @@
 #include "doorstat/door_list.h"
 
 #include "lib/text/numbers.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 #include "lib/text/text_writer.h"
 #include "lib/ui/console.h"
@@ -66,7 +67,7 @@ void ShowDoors(const std::vector<Door>& doors) {
 void ExportDoors(const std::vector<Door>& doors, std::string_view productDir) {
   if (doors.empty()) return PrintLine("Nothing to do");
   TextWriter text = CreateTextFile(productDir, "OrvDoor.Txt");
-  for (const Door& door : doors) text << DoorLine(door, " @") << endLine;
+  for (const Door& door : doors) text << RecordText(DoorLine(door, " @")) << endLine;
   text << "[END OF LIST]" << endLine;
   text.Close();
   PrintLine("■ " + Decimal(doors.size()) + " doors exported");

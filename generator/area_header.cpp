@@ -1,6 +1,7 @@
 #include "generator/area_header.h"
 
 #include "generator/progress.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 
@@ -71,7 +72,7 @@ ValueLine BoardLine(const std::string& pattern, const ConfigRecord& config, Date
 
 ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const Area& area) {
   ValueLine line(pattern, {{A, 1}, {B, 5}, {D, 16}, {B, 46}, {D, 60}, {C, 65}});
-  line.Put(16, Pad(area.Name(), 30));
+  line.Put(16, Pad(RecordText(area.Name()).Text(), 30));
   line.Put(60, FormatUsing(area.record.viewSecurity, "#####"));
   if (!HeadersShowSecurity(config)) line.Blank(46, 64);
   if (!IsFreeArea(area.path)) line.Blank(73, 76);
@@ -96,7 +97,7 @@ ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const
   }
   line.Put(69, Pad(area.mostDate, 8));
   line.PutWhole(43, area.mostCount, "#,###");
-  line.Put(25, area.mostName);
+  line.Put(25, RecordText(area.mostName).Text());
   return line;
 }
 
@@ -140,10 +141,11 @@ void ReportFailure(Run& run, DosError error, const std::string& what) {
 void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) {
   if (IsCdromArea(area.path) && !WritesCdromHeaders(run.config)) return;
   if (run.words.noHeaders) {
-    return run.debug.WriteDebugLine("! Header not generated for area ", area.Name(), ".");
+    return run.debug.WriteDebugLine("! Header not generated for area ", RecordText(area.Name()),
+                                    ".");
   }
   const std::string path = AreaHeaderFileName(run.fileBasePath, area.number);
-  run.debug.WriteDebugLine("# Generating header for area ", area.Name(), ".");
+  run.debug.WriteDebugLine("# Generating header for area ", RecordText(area.Name()), ".");
   run.debug.WriteDebugLine("# Header file is :'", path, "'");
 
   auto file = OpenOrCreateFile(path);
@@ -153,7 +155,7 @@ void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) 
   for (int line = 1; Failed(error) && line <= kTemplateLines; ++line) {
     ReportFailure(run, error, "Writing Line " + Decimal(line) + " to " + path);
   }
-  run.debug.WriteDebugLine("# Area ", area.Name(), " processing completed.");
+  run.debug.WriteDebugLine("# Area ", RecordText(area.Name()), " processing completed.");
 }
 
 }  // namespace generator

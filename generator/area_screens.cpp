@@ -1,5 +1,6 @@
 #include "generator/area_screens.h"
 
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
 namespace generator {
@@ -44,7 +45,7 @@ void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) 
   const LedFigure files = WholeAfter(" │ ", figures.files, "##,###");
   const LedFigure downloads = WholeAfter("  │  ", figures.downloads, "##,###");
   screen << number.lead << kValue << number.figure << kFrame << "  │ ";
-  screen << kValue << Pad(area.Name(), 30) << kFrame << files.lead;
+  screen << kValue << RecordText(Pad(area.Name(), 30)) << kFrame << files.lead;
   screen << kValue << files.figure << kFrame << downloads.lead;
   screen << kValue << downloads.figure << kFrame << " │";
   screen << kValue << "  " << kValue
@@ -80,12 +81,12 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
 
 void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
   const LedFigure count = WholeAfter("│  ", figures.mostCount, "##,###");
-  screen << "│ " << kValue << figures.mostName << kFrame << count.lead;
+  screen << "│ " << kValue << RecordText(figures.mostName) << kFrame << count.lead;
   screen << kValue << count.figure << kFrame << " │ ";
   screen << kValue << FormatSizeUsing(figures.mostSize, SizeUnit::Bytes, "#,###,###") << kFrame;
   // The plain file has its third bar one column further left; its head in the language file agrees.
-  screen.ansi << " │" << kValue << ' ' << Pad(area.Name(), 39) << kFrame;
-  screen.plain << "│ " << Pad(area.Name(), 40);
+  screen.ansi << " │" << kValue << ' ' << RecordText(Pad(area.Name(), 39)) << kFrame;
+  screen.plain << "│ " << RecordText(Pad(area.Name(), 40));
   screen << '│' << endLine;
 }
 

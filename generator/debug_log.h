@@ -5,6 +5,7 @@
 
 #include "lib/dos/checked_files.h"
 #include "lib/suite/log.h"
+#include "lib/text/record_text.h"
 #include "lib/text/text_writer.h"
 
 namespace generator {
@@ -47,6 +48,7 @@ class DebugLog {
 
   static std::string TextOf(std::string_view text) { return std::string(text); }
   static std::string TextOf(int64_t number) { return Decimal(number); }
+  static std::string TextOf(const RecordText& text) { return text.Text(); }
 
   std::optional<TextWriter> file_;
 };

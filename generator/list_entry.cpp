@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "lib/text/numbers.h"
+#include "lib/text/record_text.h"
 #include "lib/text/text_writer.h"
 
 namespace generator {
@@ -76,7 +77,7 @@ std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, Date da
 
 char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date date) {
   Put(at, kBlankFields);
-  Put(at, file.fileName.View());
+  RecordText(file.fileName.View()).CopyTo(at);
   if (IsOffline(file)) {
     Put(at + kSizeAt, config_.missingText.Whole().substr(0, kOfflineWidth));
   } else {

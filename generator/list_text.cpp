@@ -1,6 +1,7 @@
 #include "generator/list_text.h"
 
 #include "generator/run.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
 namespace generator {
@@ -32,8 +33,8 @@ std::string CreationLine(DateTime now, DateOrder order) {
 }
 
 std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
-  const std::string title =
-      FormatUsing(area.number, " Area ###: ", Overflow::Widen) + Pad(area.Name(), 63);
+  const std::string title = FormatUsing(area.number, " Area ###: ", Overflow::Widen) +
+                            Pad(RecordText(area.Name()).Text(), 63);
   const auto style =
       std::ranges::find(kStyles, config.headerStyle.Text(), &AreaHeaderStyle::keyword);
   if (style == std::end(kStyles)) {
@@ -54,7 +55,7 @@ std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& a
   PutSizeAt(lines[1], 37, shown.kb, SizeUnit::Kilobytes, "#,###,###");
   PutWholeAt(lines[1], 11, shown.files, "#,###");
   PutWholeAt(lines[3], 53, area.mostCount, "#,###");
-  PutAt(lines[3], 35, area.mostName);
+  PutAt(lines[3], 35, RecordText(area.mostName).Text());
   return " \r\n" + ArrayToBuffer(lines) + " \r\n";
 }
 

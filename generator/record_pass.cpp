@@ -1,6 +1,7 @@
 #include "generator/record_pass.h"
 
 #include "generator/progress.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
 namespace generator {
@@ -59,10 +60,10 @@ bool FileRecordPass::ReadDescription(ReadBuffer& store, const std::string& store
     return false;
   }
   descText_ = bytes->substr(0, length - 1);
-  if (Contains(descText_, '\n') || Contains(descText_, '\r')) {
-    unbroken_ = descText_;
-    ReplaceChar(unbroken_, '\n', ' ');
-    ReplaceChar(unbroken_, '\r', ' ');
+  // Its line ends become blanks before it is wrapped, as does every other control code in it.
+  if (const RecordText text(descText_); !text.IsPlain()) {
+    unbroken_.resize(descText_.size());
+    text.CopyTo(unbroken_.data());
     descText_ = unbroken_;
   }
   return true;
@@ -89,7 +90,8 @@ FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
 
 // A date that cannot be read is logged, and shown as today.
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
-  std::string text = "■ Unable to interpret date: " + Pad(file_.fileName.View(), 13);
+  std::string text =
+      "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
   for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");
   text += FormatSizeUsing(file_.fileSize, SizeUnit::Bytes, "########");
   run_.log.WriteLogLine(text);

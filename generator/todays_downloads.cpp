@@ -4,6 +4,7 @@
 #include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/text/bulletin.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "platform/file_system.h"
@@ -32,8 +33,9 @@ void WriteHead(Bulletin& screen, DateOrder order) {
 }
 
 void WriteRow(Bulletin& screen, const DownloadTransaction& download) {
-  screen << kFrame << kIndent << "│ " << Bright(Green) << Pad(download.fileName.View(), 13);
-  screen << kFrame << "│ " << Bright(Cyan) << Pad(download.userName.View(), 36);
+  screen << kFrame << kIndent << "│ " << Bright(Green)
+         << RecordText(Pad(download.fileName.View(), 13));
+  screen << kFrame << "│ " << Bright(Cyan) << RecordText(Pad(download.userName.View(), 36));
   screen << kFrame << "│    ";
   if (download.cost == 0) {
     screen << Bright(Red) << " FREE ";

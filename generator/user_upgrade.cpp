@@ -5,6 +5,7 @@
 #include "lib/dos/checked_files.h"
 #include "lib/host/users.h"
 #include "lib/suite/shared_files.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 #include "lib/text/text_file.h"
 #include "lib/ui/console.h"
@@ -103,8 +104,8 @@ void UpgradeUsers(const std::string& productDir, const std::string& hostDir, con
     } else if (!IsNeverUpgraded(user)) {
       StoreLevel(hostDir, n, level);
       ++upgraded;
-      report("Upgraded " + name + " from level" + NumberText(user.securityLevel) + " to level" +
-             NumberText(level));
+      report("Upgraded " + RecordText(name).Text() + " from level" +
+             NumberText(user.securityLevel) + " to level" + NumberText(level));
     }
   }
   report(Decimal(count) + " User records read");

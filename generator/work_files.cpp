@@ -1,6 +1,7 @@
 #include "generator/work_files.h"
 
 #include "lib/text/numbers.h"
+#include "lib/text/record_text.h"
 
 namespace generator {
 
@@ -13,13 +14,13 @@ void WorkFiles::AddUndescribed(const Area& area, const FileListHeaderRecord& fil
   if (!undescribed_) return;
   if (undescribedInArea_ == 0) {
     *undescribed_ << "Area : " << FormatUsing(area.number, "####", Overflow::Widen) << ", ["
-                  << area.Name() << ']' << endLine;
+                  << RecordText(area.Name()) << ']' << endLine;
   }
   ++undescribedInArea_;
   ++undescribedTotal_;
-  *undescribed_ << " File = " << file.fileName.View() << ',' << AtColumn{25}
-                << "Uploader = " << (file.uploader.IsEmpty() ? "SYSOP" : file.uploader.View())
-                << endLine;
+  *undescribed_ << " File = " << RecordText(file.fileName.View()) << ',' << AtColumn{25}
+                << "Uploader = "
+                << RecordText(file.uploader.IsEmpty() ? "SYSOP" : file.uploader.View()) << endLine;
 }
 
 void WorkFiles::EndArea(const Area& area, const Tally& figures) {

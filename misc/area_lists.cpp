@@ -1,6 +1,7 @@
 // DIRS, FILD and MSGD: the host's area definitions as plain lists.
 #include "lib/host/file_base.h"
 #include "lib/host/message_base.h"
+#include "lib/text/record_text.h"
 #include "lib/text/text_writer.h"
 #include "misc/common.h"
 #include "misc/functions.h"
@@ -65,7 +66,7 @@ void DumpAreas(const Job& job, const Dump& dump) {
   startPage();
   int64_t written = 0;
   ForEachRecord<Area>(*areas, [&](const Area& area) {
-    list << AreaLine(++written, area) << endLine;
+    list << RecordText(AreaLine(++written, area)) << endLine;
     if (written % kLinesPerPage == 0) startPage();
   });
   list << ' ' << endLine << AtColumn{15} << "List created by Orvanta V1.00ß" << endLine;

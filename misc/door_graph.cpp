@@ -1,6 +1,7 @@
 // DOOR: a bar graph of how often each door was played.
 #include "lib/suite/shared_files.h"
 #include "lib/text/bulletin.h"
+#include "lib/text/record_text.h"
 #include "misc/common.h"
 #include "misc/functions.h"
 #include "platform/file_system.h"
@@ -21,8 +22,8 @@ void WriteBars(Bulletin& screen, const std::vector<DoorRecord>& doors, int64_t l
   const int64_t step = std::max<int64_t>(1, DivideRounded(largest, kSteps));
   screen << Bright(Red) << Blanks(30) << " ┌┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐" << endLine;
   for (const DoorRecord& door : doors) {
-    screen << Bright(Green) << door.doorName.Whole() << Bright(Red) << " ├" << Bright(Yellow)
-           << Bar(door.doorCalls, step) << Bright(Red) << '┤' << endLine;
+    screen << Bright(Green) << RecordText(door.doorName.Whole()) << Bright(Red) << " ├"
+           << Bright(Yellow) << Bar(door.doorCalls, step) << Bright(Red) << '┤' << endLine;
   }
   screen << Bright(Red) << Blanks(30) << " └┼───┼───┼───┼───┼───┼───┼───┼───┼───┼───┤" << endLine;
   screen << Bright(White) << Blanks(34);

@@ -12,6 +12,8 @@
 #include <unordered_map>
 
 #include "platform/code_page.h"
+#include "platform/native_path.h"
+#include "platform/seam.h"
 
 namespace {
 
@@ -101,9 +103,13 @@ Index& IndexOf(const struct stat& folder) {
   return index;
 }
 
-const Index* CurrentIndex(const std::string& folder) {
+// None when the folder is not there; an error when we cannot tell.
+Result<const Index*> CurrentIndex(const std::string& folder) {
   struct stat status;
-  if (stat(folder.c_str(), &status) != 0) return nullptr;
+  if (stat(folder.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return nullptr;
+    return LastSystemError();
+  }
   TakeReports();
   Index& index = IndexOf(status);
   // What another machine does to a network folder is not reported, but shows in the time stamp.
@@ -116,7 +122,14 @@ const Index* CurrentIndex(const std::string& folder) {
       Watch(folder, index);
     }
     index.spellings.clear();
-    for (const std::string& name : ListFolder(folder)) index.Add(name);
+    const auto names = ListFolder(folder);
+    if (!names) {
+      // Half an index would answer "not there" for the names it missed: scan afresh next time.
+      index.seen = {};
+      index.changeReported = false;
+      return names.Error();
+    }
+    for (const std::string& name : *names) index.Add(name);
   }
   index.seen = status;
   index.changeReported = false;
@@ -133,47 +146,68 @@ std::string FoldedName(const std::string& nativeName) {
 namespace {
 
 // None when the folder itself is not there.
-std::optional<std::vector<std::string>> SpellingsIfFolder(const std::string& folder,
-                                                          const std::string& nativeName) {
-  const Index* index = CurrentIndex(folder);
-  if (!index) return std::nullopt;
-  const auto entry = index->spellings.find(FoldedName(nativeName));
-  return entry == index->spellings.end() ? std::vector<std::string>() : entry->second;
+Result<std::optional<std::vector<std::string>>> SpellingsIfFolder(const std::string& folder,
+                                                                  const std::string& nativeName) {
+  const auto index = CurrentIndex(folder);
+  if (!index) return index.Error();
+  if (!*index) return std::optional<std::vector<std::string>>();
+  const auto entry = (*index)->spellings.find(FoldedName(nativeName));
+  return std::optional((entry == (*index)->spellings.end()) ? std::vector<std::string>()
+                                                            : entry->second);
 }
+
+bool IsNotThere(int error) { return error == ENOENT || error == ENOTDIR; }
 
 }  // namespace
 
 std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName) {
-  return SpellingsIfFolder(folder, nativeName).value_or(std::vector<std::string>());
+  const auto names = SpellingsIfFolder(folder, nativeName);
+  return names && *names ? **names : std::vector<std::string>();
 }
 
-std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName) {
+Result<std::optional<std::string>> FindEntry(const std::string& folder,
+                                             const std::string& nativeName) {
   struct stat status;
-  if (lstat((folder + '/' + nativeName).c_str(), &status) == 0) return nativeName;
-  return LookUpOtherSpelling(folder, nativeName).entry;
+  if (lstat((folder + '/' + nativeName).c_str(), &status) == 0) return std::optional(nativeName);
+  if (!IsNotThere(errno)) return LastSystemError();
+  const OtherSpelling other = LookUpOtherSpelling(folder, nativeName);
+  if (Failed(other.error)) return other.error;
+  return other.entry;
 }
 
 OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& nativeName) {
   // The usual spelling needs no scan, and is found also in a folder that we may not list.
   struct stat status;
   const std::string capitals = ToUtf8(FoldedName(nativeName));
-  if (capitals != nativeName && lstat((folder + '/' + capitals).c_str(), &status) == 0) {
-    return {true, capitals};
+  if (capitals != nativeName) {
+    if (lstat((folder + '/' + capitals).c_str(), &status) == 0)
+      return {.folderIsThere = true, .entry = capitals};
+    if (!IsNotThere(errno)) return {.error = LastSystemError()};
   }
   const auto names = SpellingsIfFolder(folder, nativeName);
-  if (!names) return {};
-  return {true, names->empty() ? std::nullopt : std::optional(names->front())};
+  if (!names) return {.error = names.Error()};
+  if (!*names) return {};
+  return {.folderIsThere = true,
+          .entry = (*names)->empty() ? std::nullopt : std::optional((*names)->front())};
 }
 
-std::vector<std::string> ListFolder(const std::string& folder) {
+Result<std::vector<std::string>> ListFolder(const std::string& folder) {
+  if (DosError error = seam.Fault(FileOperation::DirRead, ToDosPath(folder)); Failed(error)) {
+    return error;
+  }
   std::vector<std::string> names;
   DIR* directory = opendir(folder.c_str());
-  if (!directory) return names;
-  while (const dirent* entry = readdir(directory)) {
+  if (!directory) return LastSystemError();
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(directory);
+    if (!entry) break;
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names.emplace_back(name);
   }
+  const DosError error = errno == 0 ? DosError::None : LastSystemError();
   closedir(directory);
+  if (Failed(error)) return error;
   return names;
 }
 

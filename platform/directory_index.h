@@ -5,23 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_error.h"
+
 // The key under which a native name is found: upper-case code page 437 wherever it can be that.
 std::string FoldedName(const std::string& nativeName);
 
-// Every entry of the folder that equals the name but for case, in byte order.
+// Every entry of the folder that equals the name but for case, in byte order; none when the
+// folder cannot be read.
 std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName);
 
 // The one entry that the name stands for: itself if it is there, else its first other spelling.
-std::optional<std::string> FindEntry(const std::string& folder, const std::string& nativeName);
+// An error when we could not look.
+Result<std::optional<std::string>> FindEntry(const std::string& folder,
+                                             const std::string& nativeName);
 
 // For a name that is known not to be there as it is spelled: its first other spelling, and
-// whether the folder itself is there.
+// whether the folder itself is there; or the error that kept us from looking.
 struct OtherSpelling {
+  DosError error = DosError::None;
   bool folderIsThere = false;
   std::optional<std::string> entry;
 };
 OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& nativeName);
 
-std::vector<std::string> ListFolder(const std::string& folder);
+Result<std::vector<std::string>> ListFolder(const std::string& folder);
 
 void ForgetFolders();

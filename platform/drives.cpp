@@ -106,8 +106,9 @@ DosError SpellDirectories(Place& place) {
   std::string folder = drives[place.letter].root;
   for (std::string& name : place.names) {
     const auto entry = FindEntry(folder, name);
-    if (!entry) return Failed(CanEnter(folder)) ? CanEnter(folder) : DosError::PathNotFound;
-    name = *entry;
+    if (!entry) return entry.Error();
+    if (!*entry) return Failed(CanEnter(folder)) ? CanEnter(folder) : DosError::PathNotFound;
+    name = **entry;
     folder += '/' + name;
   }
   return CanEnter(folder);
@@ -116,6 +117,7 @@ DosError SpellDirectories(Place& place) {
 Result<Place> DirectoryPlace(std::string_view directory) {
   auto place = PlaceOf(directory);
   if (!place) return place;
+  if (DosError error = seam.Fault(FileOperation::Stat, directory); Failed(error)) return error;
   if (DosError error = SpellDirectories(*place); Failed(error)) return error;
   return place;
 }
@@ -200,6 +202,9 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   NativePath path{NativeOf(*place), name, true};
   struct stat status;
   if (lstat(path.Whole().c_str(), &status) == 0) return path;
+  const int notFound = errno;
+  if (notFound != ENOENT && notFound != ENOTDIR) return LastSystemError();
+  if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
   const auto named = [&path](const std::optional<std::string>& entry) {
     path.exists = entry.has_value();
     path.name = entry ? *entry : ToUtf8(FoldedName(path.name));
@@ -207,25 +212,28 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   };
   // The system looked in the folder and did not find the name: so the folder is there as it is
   // spelled, and may be entered.
-  if (errno == ENOENT) {
+  if (notFound == ENOENT) {
     const OtherSpelling other = LookUpOtherSpelling(path.folder, name);
+    if (Failed(other.error)) return other.error;
     if (other.folderIsThere) return named(other.entry);
   }
 
   // A folder on the way is spelled otherwise on disk. Names tend to come folder by folder. Only a
   // find is trusted, since the folder may have gone.
-  std::optional<std::string> entry;
   const bool isLastFolder = lastFolder.asked == path.folder;
-  if (isLastFolder && (entry = FindEntry(lastFolder.spelled, name))) {
-    return NativePath{lastFolder.spelled, *entry, true};
+  Result<std::optional<std::string>> entry = std::optional<std::string>();
+  if (isLastFolder) {
+    entry = FindEntry(lastFolder.spelled, name);
+    if (entry && *entry) return NativePath{lastFolder.spelled, **entry, true};
   }
   if (DosError error = SpellDirectories(*place); Failed(error)) return error;
   const std::string spelled = NativeOf(*place);
   // A new name in the folder of the last one is looked for only once.
   if (!isLastFolder || spelled != lastFolder.spelled) entry = FindEntry(spelled, name);
+  if (!entry) return entry.Error();
   lastFolder = {path.folder, spelled};
   path.folder = spelled;
-  return named(entry);
+  return named(*entry);
 }
 
 std::optional<std::string> SpelledPath(std::string_view dosPath) {

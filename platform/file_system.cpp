@@ -48,10 +48,13 @@ Result<int64_t> SizeOfFirstMatch(std::string_view directory, std::string_view pa
   if (!folder) return folder.Error();
   if (!folder->exists) return DosError::PathNotFound;
   auto names = ListFolder(folder->Whole());
-  std::ranges::sort(names);
-  for (const std::string& name : names) {
+  if (!names) return names.Error();
+  std::ranges::sort(*names);
+  for (const std::string& name : *names) {
     if (!NameMatches(pattern, FoldedName(name))) continue;
-    if (auto size = SizeOfFile(folder->Whole() + '/' + name)) return size;
+    // A directory, or a file that went in the meantime, is no match.
+    auto size = SizeOfFile(folder->Whole() + '/' + name);
+    if (size || size.Error() != DosError::FileNotFound) return size;
   }
   return DosError::FileNotFound;
 }
@@ -70,25 +73,28 @@ Result<int64_t> FileSizeByName(std::string_view pattern) {
   if (name.find_first_of("*?") != name.npos) {
     return SizeOfFirstMatch(pattern.substr(0, nameStart), name);
   }
+  if (DosError error = seam.Fault(FileOperation::Stat, pattern); Failed(error)) return error;
   const auto path = Resolve(pattern);
   if (!path) return path.Error();
   if (path->exists) return SizeOfFile(path->Whole());
   for (std::string_view program : kPrograms) {
     if (name != FileNameCase(program) + ".EXE") continue;
-    if (const auto entry = FindEntry(path->folder, std::string(program))) {
-      return SizeOfFile(path->folder + '/' + *entry);
-    }
+    const auto entry = FindEntry(path->folder, std::string(program));
+    if (!entry) return entry.Error();
+    if (*entry) return SizeOfFile(path->folder + '/' + **entry);
   }
   return DosError::FileNotFound;
 }
 
 bool IsMissing(std::string_view path) {
+  if (Failed(seam.Fault(FileOperation::Stat, path))) return false;
   const DosError error = ResolveExisting(path).Error();
   return error == DosError::FileNotFound || error == DosError::PathNotFound ||
          error == DosError::InvalidDrive;
 }
 
 bool IsSameFile(std::string_view a, std::string_view b) {
+  if (Failed(seam.Fault(FileOperation::Stat, a))) return false;
   const auto first = ResolveExisting(a), second = ResolveExisting(b);
   struct stat one, other;
   return first && second && stat(first->Whole().c_str(), &one) == 0 &&

@@ -9,10 +9,25 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 
-enum class FileOperation { Open, Read, Create, Write, Truncate, Sync, Rename, Delete, MakeDir };
+// A stat is any look-up of a name: whether it is there, its size, its spelling on disk, whether it
+// is a directory that may be entered. A directory read lists a folder or searches it by wildcard.
+enum class FileOperation {
+  Open,
+  Read,
+  Stat,
+  DirRead,
+  Create,
+  Write,
+  Truncate,
+  Sync,
+  Rename,
+  Delete,
+  MakeDir,
+};
 
 constexpr bool ChangesFiles(FileOperation operation) {
-  return operation != FileOperation::Open && operation != FileOperation::Read;
+  return operation != FileOperation::Open && operation != FileOperation::Read &&
+         operation != FileOperation::Stat && operation != FileOperation::DirRead;
 }
 
 struct Seam {

@@ -1,5 +1,6 @@
 #include "misc/clean_up/report.h"
 
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
 namespace misc {
@@ -21,7 +22,7 @@ void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
 }
 
 void WriteUpToAge(TextWriter& report, const FileListHeaderRecord& file, Date date) {
-  report << AtColumn{25} << Pad(file.fileName.View(), 13)
+  report << AtColumn{25} << RecordText(Pad(file.fileName.View(), 13))
          << FormatSizeUsing(file.fileSize, SizeUnit::Bytes, "##,###,###") << AtColumn{50}
          << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{60};
 }
@@ -54,7 +55,7 @@ void WriteReportHeading(TextWriter& report, CleanUpMode mode, const LanguageFile
 }
 
 void WriteAreaHeading(TextWriter& report, int area, std::string_view name) {
-  report << FormatUsing(area, "##### ") << name << endLine;
+  report << FormatUsing(area, "##### ") << RecordText(name) << endLine;
 }
 
 void BeginFileLine(TextWriter& report, const FileListHeaderRecord& file, Date date, int age) {
@@ -66,9 +67,10 @@ void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path) 
   const bool inCopy = disposal.outcome == Disposal::CopyFailed;
   report << (inCopy ? "  Copy fail" : "  Delete fail") << endLine;
   if (disposal.outcome == Disposal::CopiedOnly) {
-    report << path << "Copied to target directory but could not deleted original" << endLine;
+    report << RecordText(path) << "Copied to target directory but could not deleted original"
+           << endLine;
   } else {
-    report << (inCopy ? "Could not copy file " : "Could not delete file ") << path
+    report << (inCopy ? "Could not copy file " : "Could not delete file ") << RecordText(path)
            << ", Error = " << PrintedNumber(DosErrorCode(disposal.error)) << endLine;
   }
 }

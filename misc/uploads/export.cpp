@@ -1,4 +1,5 @@
 // UPEX: the uploads list as a text file.
+#include "lib/text/record_text.h"
 #include "lib/text/text_writer.h"
 #include "misc/common.h"
 #include "misc/functions.h"
@@ -11,15 +12,16 @@ void ExportUploadsList(const Job& job) {
   const auto [header, files] = OpenUploadsList(job.productDir);
 
   TextWriter text = CreateTextFile(job.productDir, "UPLDLIST.TXT");
-  text << '[' << Decimal(header.fileCount) << " files uploaded by: " << header.userName.Text()
-       << ']' << endLine;
+  text << '[' << Decimal(header.fileCount)
+       << " files uploaded by: " << RecordText(header.userName.Text()) << ']' << endLine;
   text << ' ' << endLine << kListHeading << endLine;
-  for (const UploadRecord& file : files) text << ListLine(file) << endLine;
+  for (const UploadRecord& file : files) text << RecordText(ListLine(file)) << endLine;
   text << "[END OF LIST]" << endLine;
   text.Close();
 
   job.log.WriteLogLine("■ UPEXPORT:" + NumberText(header.fileCount) +
-                           " record(s) written for user " + std::string(header.userName.Whole()),
+                           " record(s) written for user " +
+                           RecordText(header.userName.Whole()).Text(),
                        Echo::Yes);
   job.log.WriteLogLine("■ UPEXPORT: Completed export of uploads list", Echo::Yes);
 }

@@ -1,6 +1,7 @@
 // POINT: the top users by filepoints.
 #include "lib/host/users.h"
 #include "lib/text/bulletin.h"
+#include "lib/text/record_text.h"
 #include "misc/common.h"
 #include "misc/functions.h"
 #include "misc/users/ranking.h"
@@ -21,7 +22,7 @@ Bulletin PointScreen(const std::vector<RankedUser>& top, const ConfigRecord& con
   screen << Bright(Blue) << rule << endLine;
   for (const RankedUser& user : top) {
     // Both figures are written whole where they are too wide: 100 MB of uploads has six digits.
-    screen << Bright(Green) << user.name << Bright(Red) << AtColumns{64, 50}
+    screen << Bright(Green) << RecordText(user.name) << Bright(Red) << AtColumns{64, 50}
            << FormatUsing(user.figures.filePoints, "#####", Overflow::Widen) << Bright(Cyan)
            << AtColumns{86, 68} << FormatUsing(user.figures.kbUploaded, "#####", Overflow::Widen)
            << endLine;

@@ -3,6 +3,7 @@
 
 #include "lib/host/users.h"
 #include "lib/text/bulletin.h"
+#include "lib/text/record_text.h"
 #include "misc/common.h"
 #include "misc/functions.h"
 #include "misc/users/ranking.h"
@@ -62,7 +63,7 @@ Bulletin StatScreen(const std::vector<RankedUser>& top, const ConfigRecord& conf
          << " User Name                           KB-Upl   KbDown    Calls  MsgPost  FPoints"
          << endLine;
   for (const RankedUser& user : top) {
-    screen << Bright(user.place % 2 == 0 ? Green : Cyan) << ' ' << user.name;
+    screen << Bright(user.place % 2 == 0 ? Green : Cyan) << ' ' << RecordText(user.name);
     // A figure too wide for its column is written whole, since a cut one would be a wrong one.
     for (const Column& column : kColumns) {
       screen << column.at << FormatUsing(user.figures.*column.figure, column.mask, Overflow::Widen);

@@ -1,5 +1,6 @@
 #include "lib/dos/paths.h"
 #include "lib/text/bulletin.h"
+#include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 #include "tests/support/board_test.h"
 
@@ -223,6 +224,42 @@ TEST(Strings, CountZeroCharactersAsBlanks) {
   EXPECT_EQ(FirstCharCode(""), -1);
   EXPECT_EQ(DayName(1) + DayName(7) + DayName(0) + DayName(8), "SunSat");
   EXPECT_EQ(MonthName(1) + MonthName(12) + MonthName(0) + MonthName(13), "JanDec");
+}
+
+// Control codes go out as blanks, one for one; the code page's upper half, whose bytes are negative
+// as chars, is text and goes out as it is.
+TEST(Strings, ShowRecordTextWithoutControlCodes) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view stored, shown;
+  } cases[] = {
+      {"", ""},
+      {"Ann Lee", "Ann Lee"},
+      {"\x1b]0;PWN\x07\x1b[2J"sv, " ]0;PWN  [2J"},
+      {"\0\x01\x1f \x7f~"sv, "     ~"},
+      {"Ends\r\n"sv, "Ends  "},
+      {"│ß■ÿ\xff\x80"sv, "│ß■ÿ\xff\x80"},
+      // Across the eight-byte steps of the scan.
+      {"ÇüéâäàåçêëèïîìÄÅ", "ÇüéâäàåçêëèïîìÄÅ"},
+      {"1234567\x1f"
+       "abcdefgh"sv,
+       "1234567 abcdefgh"},
+      {"abcdefg\x7f"
+       "12345678"sv,
+       "abcdefg 12345678"},
+      {"\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f\x0a"sv, "\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f "},
+  };
+  for (const auto& [stored, shown] : cases) {
+    const RecordText record(stored);
+    EXPECT_EQ(record.Text(), shown);
+    EXPECT_EQ(record.IsPlain(), stored == shown);
+    std::string copied(stored.size(), '?');
+    EXPECT_EQ(record.CopyTo(copied.data()), copied.data() + copied.size());
+    EXPECT_EQ(copied, shown);
+    TextWriter streamed;
+    streamed << '[' << record << ']';
+    EXPECT_EQ(streamed.Text(), "[" + std::string(shown) + "]");
+  }
 }
 
 TEST(Paths, AreJoinedAndJudged) {

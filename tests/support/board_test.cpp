@@ -109,14 +109,25 @@ void BoardTest::FailOn(FileOperation operation, std::string_view pathEnd, DosErr
 
 void BoardTest::ForEachFault(const std::function<int()>& run,
                              const std::function<void(const Outcome&)>& check) {
+  struct Fault {
+    bool changes;  // which operations are counted: the ones that change files, or the others
+    DosError error;
+    bool alsoStop;
+  };
+  constexpr Fault kFaults[] = {
+      {true, DosError::DeviceIoError, true},
+      {false, DosError::DeviceIoError, false},
+      {false, DosError::AccessDenied, false},
+  };
   const Snapshot before = TakeSnapshot();
-  const auto hitAt = [this, &before](int target, std::function<void(std::string)> onHit) {
+  const auto hitAt = [this, &before](const Fault& fault, int target,
+                                     std::function<void(std::string)> onHit) {
     RestoreSnapshot(before);
     terminal.DropScript();
     seam.beforeFileOperation = [=, count = 0](FileOperation operation, auto path) mutable {
-      if (!ChangesFiles(operation) || ++count != target) return DosError::None;
+      if (ChangesFiles(operation) != fault.changes || ++count != target) return DosError::None;
       onHit("operation " + Decimal(target) + ", on " + std::string(path));
-      return DosError::DeviceIoError;
+      return fault.error;
     };
   };
   const auto checkWith = [this, &check](const Outcome& outcome) {
@@ -126,27 +137,31 @@ void BoardTest::ForEachFault(const std::function<int()>& run,
     check(outcome);
   };
 
-  for (int target = 1; !HasFailure(); ++target) {
-    std::string where;
-    hitAt(target, [&where](std::string hit) { where = hit; });
-    const int errorlevel = run();
-    if (where.empty()) {
-      EXPECT_GT(target, 1) << "the run changed no file";
-      break;
-    }
-    checkWith({false, errorlevel, where});
+  for (const Fault& fault : kFaults) {
+    const std::string kind = fault.changes ? "changing " : "reading ";
+    for (int target = 1; !HasFailure(); ++target) {
+      std::string where;
+      hitAt(fault, target, [&](std::string hit) { where = kind + hit; });
+      const int errorlevel = run();
+      if (where.empty()) {
+        EXPECT_GT(target, 1) << "the run did no " << kind << "file operation";
+        break;
+      }
+      checkWith({false, errorlevel, where, fault.error});
+      if (!fault.alsoStop) continue;
 
-    hitAt(target, [](std::string) { _exit(kStoppedDead); });
-    const pid_t child = fork();
-    if (child == 0) {
-      MountDrives();  // or it would take the reports on our watched folders
-      run();
-      _exit(0);
+      hitAt(fault, target, [](std::string) { _exit(kStoppedDead); });
+      const pid_t child = fork();
+      if (child == 0) {
+        MountDrives();  // or it would take the reports on our watched folders
+        run();
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_EQ(WEXITSTATUS(status), kStoppedDead) << where;
+      checkWith({true, 0, where, DosError::None});
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), kStoppedDead) << where;
-    checkWith({true, 0, where});
   }
   seam.beforeFileOperation = {};
 }

@@ -71,11 +71,14 @@ class BoardTest : public testing::Test {
     bool killed;
     int errorlevel;     // unless killed
     std::string where;  // the operation that was hit
+    DosError injected;  // what it failed with, unless killed
   };
 
-  // Calls `run` with the first changing file operation failing, then with the second, and so on
-  // until it gets through; then again, stopping it dead at each. The board is put back before every
-  // run, and `check` is called after every run that was hit, with all operations working again.
+  // Calls `run` with the first changing file operation failing with an I/O error, then with the
+  // second, and so on until it gets through; then again, stopping it dead at each. Then it fails
+  // each open, read, stat and directory read in turn, with an I/O error and with access denied;
+  // a stop there would be one at the change before. The board is put back before every run, and
+  // `check` is called after every run that was hit, with all operations working again.
   void ForEachFault(const std::function<int()>& run,
                     const std::function<void(const Outcome&)>& check);
 

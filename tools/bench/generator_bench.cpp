@@ -2,9 +2,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "lib/dos/checked_files.h"
 #include "lib/text/text_file.h"
@@ -79,15 +80,17 @@ void GenerateOnTerminal() {
       "'orvanta; tmux wait-for -S done' \\; wait-for done");
 }
 
-// The two take turns, so that whatever else the machine is doing hits both alike.
+// The two take turns, so that whatever else the machine is doing hits both alike. The median of the
+// pairs' ratios: one pair caught by a burst of other work moves it no further than one place.
 double Ratio(const std::function<void()>& work, const std::function<void()>& yardstick,
              const std::function<void()>& prepare) {
-  double best = HUGE_VAL, bestYardstick = HUGE_VAL;
-  for (int round = 0; round < 7; ++round) {
-    best = std::min(best, BestSeconds(1, work, prepare));
-    bestYardstick = std::min(bestYardstick, BestSeconds(1, yardstick, prepare));
+  std::vector<double> ratios;
+  for (int round = 0; round < 9; ++round) {
+    const double seconds = BestSeconds(1, work, prepare);
+    ratios.push_back(seconds / BestSeconds(1, yardstick, prepare));
   }
-  return best / bestYardstick;
+  std::ranges::nth_element(ratios, ratios.begin() + ratios.size() / 2);
+  return ratios[ratios.size() / 2];
 }
 
 double PeakMegabytes() {
@@ -111,7 +114,7 @@ void Benchmark() {
     for (const auto& [path, size] : traffic.outputs) fs::remove(path);
   };
   Report("Generator: a first run against the bare loop", Ratio(Generate, bareLoop, removeOutputs),
-         3, "x");
+         1.5, "x");
   Report("Generator: a later run against the bare loop", Ratio(Generate, bareLoop, {}), 3, "x");
   Report("Generator: on a terminal against redirected",
          Ratio(GenerateOnTerminal, Generate, removeOutputs), 1.5, "x");

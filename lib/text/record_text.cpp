@@ -1,0 +1,60 @@
+#include "lib/text/record_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Sixteen bytes at a time, since every description of every entry passes here. The compiler gives
+// each operation on a block to all its bytes at once.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+bool HasControlCode(const Block& bytes) {
+  const auto found = (bytes < ' ') | (bytes == 127);
+  uint64_t halves[2];
+  std::memcpy(halves, &found, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+}  // namespace
+
+bool RecordText::IsPlain() const {
+  const char* at = text_.data();
+  Block bytes;
+  for (const char* const end = at + text_.size() / sizeof bytes * sizeof bytes; at < end;
+       at += sizeof bytes) {
+    std::memcpy(&bytes, at, sizeof bytes);
+    if (HasControlCode(bytes)) return false;
+  }
+  const size_t rest = text_.data() + text_.size() - at;
+  if (rest == 0) return true;
+  bytes = Block{} + ' ';  // blanks behind the last few
+  std::memcpy(&bytes, at, rest);
+  return !HasControlCode(bytes);
+}
+
+char* RecordText::CopyTo(char* at) const {
+  char* const end = std::copy(text_.begin(), text_.end(), at);
+  if (!IsPlain()) std::replace_if(at, end, IsControlCode, ' ');
+  return end;
+}
+
+std::string RecordText::Text() const {
+  std::string text(text_);
+  if (!IsPlain()) std::ranges::replace_if(text, IsControlCode, ' ');
+  return text;
+}
+
+// In pieces between the control codes, so that nothing is copied on the way.
+TextWriter& operator<<(TextWriter& writer, const RecordText& record) {
+  const std::string_view text = record.text_;
+  if (record.IsPlain()) return writer << text;
+  size_t start = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!IsControlCode(text[at])) continue;
+    writer << text.substr(start, at - start) << ' ';
+    start = at + 1;
+  }
+  return writer << text.substr(start);
+}
