@@ -51,6 +51,7 @@ bool KeyReader::ReadByte(int milliseconds) {
     const ssize_t count = read(STDIN_FILENO, &byte, 1);
     if (count <= 0) {
       ended_ = count == 0 || (errno != EINTR && errno != EAGAIN);
+      if (count < 0 && ended_) failure_ = LastSystemError();
       continue;
     }
     // CR LF is one Enter.
@@ -99,13 +100,15 @@ std::optional<Key> KeyReader::Take() {
   return std::exchange(next_, std::nullopt);
 }
 
-std::optional<std::string> KeyReader::ReadLine() {
+Result<std::string> KeyReader::ReadLine() {
   while (bytes_.find_first_of("\r\n") == bytes_.npos && !ended_) {
     if (!ReadByte(-1)) TakeRedrawRequest();
   }
-  if (bytes_.empty()) return std::nullopt;
-  const std::string line = bytes_.substr(0, bytes_.find_first_of("\r\n"));
-  bytes_.erase(0, line.size() + 1);
+  // What was typed before input ended was never confirmed.
+  const size_t end = bytes_.find_first_of("\r\n");
+  if (end == bytes_.npos) return Failed(failure_) ? failure_ : DosError::InputPastEnd;
+  const std::string line = bytes_.substr(0, end);
+  bytes_.erase(0, end + 1);
   return FromUtf8(line);
 }
 

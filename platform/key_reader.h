@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/dos_error.h"
 #include "platform/keys.h"
 
 // How long an ESC waits for the rest of its key before it counts as Esc alone, from the value of
@@ -18,7 +19,7 @@ class KeyReader {
   std::optional<Key> Peek();
   std::optional<Key> Take();
 
-  std::optional<std::string> ReadLine();
+  Result<std::string> ReadLine();
 
   // Input from a pipe or a file is a script, not type-ahead, and is kept.
   void DiscardTypeAhead();
@@ -37,6 +38,7 @@ class KeyReader {
   std::string bytes_;
   std::optional<Key> next_;
   bool ended_ = false;
+  DosError failure_ = DosError::None;  // with which input ended, if it did not just end
   bool afterReturn_ = false;
   // Set when an Esc was taken alone: until then, the rest of its key may still come.
   std::optional<Clock::time_point> tailDueBy_;

@@ -44,7 +44,7 @@ class StandardTerminal : public Terminal {
     return keys_.Take();
   }
 
-  std::optional<std::string> ReadLine() override {
+  Result<std::string> ReadLine() override {
     LeaveKeyMode();
     return keys_.ReadLine();
   }
