@@ -23,7 +23,7 @@ HostConfigRecord RequireHostConfig(std::string_view hostDir) {
 }
 
 UploadsList OpenUploadsList(std::string_view productDir) {
-  if (!FileExists(JoinPath(productDir, kUploadsFile))) {
+  if (!ExistsOrFail(JoinPath(productDir, kUploadsFile))) {
     PrintLine("■ User uploads data file does not exist.");
     PrintLine("  To create a list of files uploaded by a particular user");
     EndWith("  type ORVMISC /U=<user_name>");

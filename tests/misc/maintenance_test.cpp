@@ -104,7 +104,21 @@ TEST_F(TrimTest, KeepsTheRunsOfTheLastDays) {
   EXPECT_EQ(ReadLines("ORVANTA.LOG")[0], "-------- Mon 03 Jan 2000, OrvMisc V1.00ß");
 }
 
-// The counts of the run above, with a million more lines in the kept run.
+// The recent run's heading lies across the end of the first piece that is read.
+TEST_F(TrimTest, KeepsALogLargerThanItReadsAtOnce) {
+  const std::string old = kOld + "* " + std::string(65'530 - kOld.size() - 4, 'o') + "\r\n";
+  std::string recent = kRecent + "\r\n";
+  while (recent.size() < 200'000) recent += "* 01:00  " + std::string(70, 'r') + "\r\n";
+  Write("ORVANTA.LOG", old + recent);
+  EXPECT_EQ(Misc("/TRIM 7"), 0);
+  const std::string log = Read("ORVANTA.LOG");
+  EXPECT_TRUE(log.starts_with(recent + " \r\n-------- Mon 03 Jan 2000, OrvMisc V1.00ß\r\n"
+                                       "* 09:05  ■ TRIM: Start trimming Orvanta Log file\r\n"));
+  EXPECT_THAT(log, EndsWith("* 09:05  ■ TRIM: Log file successfully trimmed\r\n"));
+}
+
+// The first log above, which counts 9 lines read and 6 written, with a million more in its kept
+// run.
 TEST_F(TrimTest, CountsALogOfAMillionLinesWhole) {
   std::string lines;
   for (int n = 0; n < 1'000'000; ++n) lines += "* 01:00  recent\r\n";
@@ -126,15 +140,16 @@ TEST_F(TrimTest, KeepsWritersOutWhileItReadsAndNeverTakesAnUnreadLogForEmpty) {
 }
 
 TEST_F(TrimTest, LosesNothingWhereverItFails) {
-  ForEachFault([&] { return Misc("/TRIM 7"); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-                 const std::string log = Read("ORVANTA.LOG");
-                 EXPECT_TRUE(log.starts_with(kOld + kRecent) || log.starts_with(kRecent));
-                 EXPECT_EQ(Misc("/TRIM 7"), 0);
-                 EXPECT_TRUE(Read("ORVANTA.LOG").starts_with(kRecent));
-                 EXPECT_FALSE(FileExists("ORVANTA.$$$"));
-               });
+  ForEachFault(
+      [&] { return Misc("/TRIM 7"); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        const std::string log = Read("ORVANTA.LOG");
+        EXPECT_TRUE(log.starts_with(kOld + kRecent) || log.starts_with(kRecent));
+        EXPECT_EQ(Misc("/TRIM 7"), 0);
+        EXPECT_TRUE(Read("ORVANTA.LOG").starts_with(kRecent));
+        EXPECT_FALSE(FileExists("ORVANTA.$$$"));
+      });
 }
 
 TEST_F(MiscTest, ListSendsOnItsDayWithoutAShell) {
