@@ -66,7 +66,8 @@ bool AreaPass::IsWanted(const Area& area) {
   debug_.WriteDebugLine("■ Area # ", n, " Security Level: ", security);
   if (security <= run_.config.maxSecurity) return !IsBlank(area.Name());
   if (debug_.IsOn()) {
-    debug_.WriteDebugLine(FormatUsing(n, "■ Area ###: File area path or header file not found"));
+    debug_.WriteDebugLine(
+        FormatUsing(n, "■ Area ###: File area path or header file not found", Overflow::Widen));
   }
   return false;
 }

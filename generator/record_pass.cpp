@@ -98,9 +98,8 @@ FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
   std::string text =
       "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
-  for (int figure : {DecimalDate(date), day, int{file_.fileSize}}) {
-    text += FormatUsing(figure, "########");
-  }
+  for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");
+  text += FormatSizeUsing(file_.fileSize, SizeUnit::Bytes, "########");
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
   return {Today(), day};
