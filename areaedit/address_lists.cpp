@@ -93,7 +93,7 @@ void ToggleEntries(AreaBrowser& editor, const ListLayout& layout, const AddressT
 
 AddressTable ReadAkaAddresses(std::string_view hostDir) {
   AkaTable table{};
-  if (ExistsOrFail(JoinPath(hostDir, "CONSTANT.EZY"))) {
+  if (!IsMissing(JoinPath(hostDir, "CONSTANT.EZY"))) {
     const File file = OpenOrFail(hostDir, "CONSTANT.EZY", Access::Read, CallSite{26});
     Check(file.ReadBlockAt(kAkaTableOffset, BytesOf(table)), file, CallSite{35});
   }
@@ -112,7 +112,7 @@ AddressTable ReadEchoLinks(std::string_view hostDir) {
 }  // namespace
 
 HostAddresses ReadHostAddresses(std::string_view hostDir) {
-  const bool hasLinks = ExistsOrFail(JoinPath(hostDir, "ECHOMGR.EZY"));
+  const bool hasLinks = !IsMissing(JoinPath(hostDir, "ECHOMGR.EZY"));
   return {ReadAkaAddresses(hostDir), hasLinks ? ReadEchoLinks(hostDir) : AddressTable(), hasLinks};
 }
 

@@ -6,6 +6,7 @@
 #include "areaedit/global_menu.h"
 #include "areaedit/move_area.h"
 #include "areaedit/prompt.h"
+#include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 
@@ -58,8 +59,8 @@ class FileAreas : public AreaBrowser {
   void ShowArea() override {
     ShowFileAreaFields(*this, edited_);
     FileCount count;
-    ReadUnlessPastEnd(counts_, currentArea, count, CallSite{46});
-    ShowValue(TrimLeft(FormatUsing(currentArea, "####")), 4, kRightColumn, 6);
+    ReadOrEnd(counts_, currentArea, count, CallSite{46});
+    ShowValue(TrimLeft(FormatUsing(currentArea, "####", Overflow::Widen)), 4, kRightColumn, 6);
     ShowValue(Decimal(count), 19, kLeftColumn, 10);
     ShowValue(kUnused, 20, kLeftColumn, kUnused.size());
     ShowValue(IsCleanArea(config, currentArea) ? "Yes" : "No", 21, kLeftColumn, 3);
@@ -74,7 +75,7 @@ class FileAreas : public AreaBrowser {
   std::optional<AreaNames> ReadNames(const File& areas, int64_t area,
                                      CallSite site) const override {
     FileAreaRecord record;
-    if (!ReadUnlessPastEnd(areas, area, record, site)) return std::nullopt;
+    if (ReadOrEnd(areas, area, record, site) == ReadResult::PastEnd) return std::nullopt;
     return AreaNames{record.areaName.Text()};
   }
 

@@ -56,7 +56,7 @@ std::vector<File> CopyFiles(Transaction& transaction, const AreaMove& move,
   for (size_t i = kAreaFileCount; i-- > 0;) {
     const AreaFile& file = kAreaFiles[i];
     File& source = sources.emplace_back();
-    if (const std::string path = file.name(move.fileBasePath, move.source); ExistsOrFail(path)) {
+    if (const std::string path = file.name(move.fileBasePath, move.source); !IsMissing(path)) {
       auto opened = OpenFile(path, Access::Read, Sharing::DenyWrite);
       CheckFile(opened.Error(), file.copy, move, file);
       source = std::move(*opened);
@@ -107,7 +107,7 @@ MoveJournalRecord PlanMove(const AreaMove& move) {
   const ConfigRecord config = ReadConfig(move.productDir, CallSite{78}, CallSite{13});
   journal.isCleanArea = IsCleanArea(config, move.source);
   for (size_t i = 0; i < kAreaFileCount; ++i) {
-    journal.hadFile[i] = ExistsOrFail(kAreaFiles[i].name(move.fileBasePath, move.source));
+    journal.hadFile[i] = !IsMissing(kAreaFiles[i].name(move.fileBasePath, move.source));
   }
   return journal;
 }
@@ -157,7 +157,7 @@ void FinishMove(const AreaMove& move, const MoveJournalRecord& journal, const Lo
   log.WriteLogLine("■ Area " + source + " erased successfully");
   for (const AreaFile& file : kAreaFiles) {
     const std::string path = file.name(move.fileBasePath, move.source);
-    if (ExistsOrFail(path)) CheckFile(DeleteFile(path), file.remove, move, file);
+    if (!IsMissing(path)) CheckFile(DeleteFile(path), file.remove, move, file);
   }
   log.WriteLogLine("■ Changed files in area " + target + "successfully");
   log.WriteLogLine("■ Successfully moved area " + source + " to " + target);

@@ -31,8 +31,10 @@ constexpr std::string_view kUsage[] = {
     "",
 };
 
+// On the screen from its top, also where the title is already printed in the terminal's flow.
 void ShowUsage() {
   ClearScreen();
+  Locate(1, 1);
   for (std::string_view line : kUsage) PrintLine(line);
 }
 
@@ -116,7 +118,7 @@ void PlayDoor(std::string_view productDir, std::string_view argument) {
 }
 
 void ListDoors(std::string_view productDir, char function) {
-  if (!ExistsOrFail(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
+  if (!FileExists(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
   const DoorFile doors = DoorFile::OpenToRead(productDir);
   function == 'S' ? ShowDoors(doors) : ExportDoors(doors, productDir);
 }

@@ -19,10 +19,11 @@ void ListDownloadPaths(const File& paths, const Log& log) {
     ++written;
   });
   list.Close();
-  log.WriteLogLine(
-      "■ DIRS: " + TrimLeft(FormatUsing(RecordCount<FilePathRecord>(paths), "### lines read, ")) +
-          TrimLeft(FormatUsing(written, "### entries written")),
-      Echo::Yes);
+  log.WriteLogLine("■ DIRS: " +
+                       TrimLeft(FormatUsing(RecordCount<FilePathRecord>(paths), "### lines read, ",
+                                            Overflow::Widen)) +
+                       TrimLeft(FormatUsing(written, "### entries written", Overflow::Widen)),
+                   Echo::Yes);
 }
 
 std::string NameColumn(const HostString<30>& name) {
@@ -79,7 +80,7 @@ void DumpAreas(const Job& job, const Dump& dump) {
 void WriteAreaDirList(const Job& job) {
   job.log.WriteLogLine("■ DIRS: Begin creation of FILES.DIR control file");
   const std::string path = JoinPath(job.hostDir, "FILEPATH.EZY");
-  if (ExistsOrFail(path)) {
+  if (FileExists(path)) {
     ListDownloadPaths(OpenOrEnd(path), job.log);
   } else {
     PrintLine("Unable to locate FILEPATH.EZY. Aborted.");

@@ -54,7 +54,7 @@ Bulletin DoorGraph(const std::vector<DoorRecord>& doors, TimeOfDay time) {
 }  // namespace
 
 void MakeDoorGraph(const Job& job) {
-  if (!ExistsOrFail(kDoorFile)) {
+  if (!FileExists(kDoorFile)) {
     return job.log.WriteLogLine("■ Unable to locate ORVDOOR.DAT in current directory", Echo::Yes);
   }
   job.log.WriteLogLine("■ Creating door usage screens", Echo::Yes);

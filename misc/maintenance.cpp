@@ -57,7 +57,7 @@ constexpr Function kFunctions[] = {
 // The marker goes before anything can end the program: left behind, it would turn every later run
 // into a live clean-up.
 bool TakeRunMarker() {
-  if (!ExistsOrFail(kRunMarker)) return false;
+  if (!FileExists(kRunMarker)) return false;
   Check(DeleteFile(kRunMarker), {}, CurrentPath(), kRunMarker);
   return true;
 }
@@ -88,7 +88,7 @@ void RunMaintenance(const std::string& commandLine) {
   const CommandLine line = ParseCommandLine(commandLine);
   const Suite suite = StartSuite(
       {.refusalColour = LightGrey, .noConfigMessage = "? Orvanta configuration file not found"});
-  if (!ExistsOrFail(JoinPath(suite.configDir, kLanguageFile))) {
+  if (!FileExists(JoinPath(suite.configDir, kLanguageFile))) {
     EndWith("■ Unable to locate langauge file");
   }
   if (!startedByMarker && AsksForUsage(line)) return ShowUsage(suite.configDir);

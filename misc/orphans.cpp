@@ -10,7 +10,7 @@ namespace {
 
 int AreaCount(std::string_view hostDir) {
   constexpr int kAssumedAreas = 400;
-  if (!ExistsOrFail(JoinPath(hostDir, "CONSTANT.EZY"))) return kAssumedAreas;
+  if (!FileExists(JoinPath(hostDir, "CONSTANT.EZY"))) return kAssumedAreas;
   return ReadHostConstants(hostDir).maxFileAreas;
 }
 
@@ -21,7 +21,7 @@ std::string FailureText(const std::string& path, DosError error) {
 // Gives what the sysop is told of it.
 std::string DeleteBoth(const std::string& header, const std::string& companion) {
   for (const std::string& path : {header, companion}) {
-    if (!ExistsOrFail(path)) continue;
+    if (!FileExists(path)) continue;
     const DosError error = DeleteFile(path);
     if (Failed(error)) return ' ' + FailureText(path, error);
   }
@@ -54,7 +54,7 @@ void DeleteOrphan(const std::string& companion, const Log& log) {
 
 void CleanAreaHeaders(const Job& job) {
   job.log.WriteLogLine("■ CLEAN: Start FILExxx.BBS cleanup");
-  if (!ExistsOrFail(JoinPath(job.hostDir, "FILEPATH.EZY"))) {
+  if (!FileExists(JoinPath(job.hostDir, "FILEPATH.EZY"))) {
     PlayTune(Tune::Refusal);
     EndWith("? Unable to locate FILEPATH.EZY. Cannot continue");
   }
@@ -67,12 +67,12 @@ void CleanAreaHeaders(const Job& job) {
     const std::string companion = AreaHeaderFileName(fileBase, area);
     // An area whose record is not there is not known to have a blank path.
     const bool pathIsBlank = area <= std::ssize(paths) && paths[area - 1].downloadPath.IsEmpty();
-    Print(FormatUsing(area, "Area ###"));
-    if (pathIsBlank && ExistsOrFail(header)) {
+    Print(FormatUsing(area, "Area ###", Overflow::Widen));
+    if (pathIsBlank && FileExists(header)) {
       OfferDeletion(header, companion);
       continue;
     }
-    if (!ExistsOrFail(header) && ExistsOrFail(companion)) DeleteOrphan(companion, job.log);
+    if (!FileExists(header) && FileExists(companion)) DeleteOrphan(companion, job.log);
     PrintLine(" located at " + header);
   }
   PrintLine("Processing completed.");

@@ -44,15 +44,16 @@ Trimmed DropRunsBefore(int64_t firstDay, const std::string& path) {
 }  // namespace
 
 void TrimLog(const Job& job) {
-  if (!ExistsOrFail(job.log.path)) EndWith("■ Cannot find log file to trim!");
+  if (!FileExists(job.log.path)) EndWith("■ Cannot find log file to trim!");
   job.log.WriteLogLine("■ TRIM: Start trimming Orvanta Log file");
   const int64_t days = WholeValue(Columns(job.commandLine.words, 6));
   PrintLine("Trimming ORVANTA.LOG to" + PrintedNumber(days) + "days or less..");
 
   const Trimmed lines = DropRunsBefore(DateToDays(Today()) - days, job.log.path);
   constexpr int kClosingLines = 2;
-  job.log.WriteLogLine("■ TRIM: " + TrimLeft(FormatUsing(lines.read, "##### lines read, ")) +
-                       TrimLeft(FormatUsing(lines.kept + kClosingLines, "###### lines written")));
+  job.log.WriteLogLine(
+      "■ TRIM: " + TrimLeft(FormatUsing(lines.read, "##### lines read, ", Overflow::Widen)) +
+      TrimLeft(FormatUsing(lines.kept + kClosingLines, "###### lines written", Overflow::Widen)));
   job.log.WriteLogLine("■ TRIM: Log file successfully trimmed");
 }
 

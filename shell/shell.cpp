@@ -23,7 +23,7 @@ std::string DirectoryFromVariable(const char* name) {
 }
 
 ConfigRecord FindConfig(const std::string& directory) {
-  if (ExistsOrFail(JoinPath(directory, kConfigFile))) return ReadConfig(directory);
+  if (FileExists(JoinPath(directory, kConfigFile))) return ReadConfig(directory);
   if (directory.empty()) EndShell("Cannot find Orvanta.Cfg. Run ORVSHELL /SETUP");
   EndShell("ORVANTA.CFG not in " + directory + " as specified on environment variable");
 }
@@ -51,7 +51,7 @@ ShellState StartShell(const std::string& commandLine) {
   const HostConstantsRecord constants = FindHostConstants(hostDir);
   RequireHostVersion(constants);
 
-  if (!ExistsOrFail(JoinPath(productDir, kLanguageFile))) {
+  if (!FileExists(JoinPath(productDir, kLanguageFile))) {
     EndShell("■ Unable to locate ORVANTA.LNG language file.");
   }
   LanguageFile language(productDir, CallSite{211});

@@ -7,15 +7,6 @@
 
 namespace {
 
-// Whether the file is there; an error when we could not look. These answer with their errors rather
-// than ending the program, as undo steps use them too.
-Result<bool> IsThere(std::string_view path) {
-  const DosError error = FileSizeByName(path).Error();
-  if (error == DosError::FileNotFound || error == DosError::PathNotFound) return false;
-  if (Failed(error)) return error;
-  return true;
-}
-
 // Fewer bytes at the end of the file.
 Result<std::string> BytesAt(const File& file, int64_t offset, size_t count) {
   std::string bytes(count, '\0');
@@ -26,9 +17,10 @@ Result<std::string> BytesAt(const File& file, int64_t offset, size_t count) {
 
 DosError StoreContent(std::string_view path, const Content& content, const File& model) {
   if (!content) {
-    const auto there = IsThere(path);
-    if (!there) return there.Error();
-    return *there ? DeleteFile(path) : DosError::None;
+    // An undo step too: it answers with its error rather than ending the program.
+    const auto presence = LookUpName(path);
+    if (!presence) return presence.Error();
+    return *presence == Presence::Missing ? DosError::None : DeleteFile(path);
   }
   auto replacement = Replacement::Begin(path);
   if (!replacement) return replacement.Error();
@@ -40,9 +32,9 @@ DosError StoreContent(std::string_view path, const Content& content, const File&
 }  // namespace
 
 Result<Content> LoadContent(std::string_view path) {
-  const auto there = IsThere(path);
-  if (!there) return there.Error();
-  if (!*there) return Content();
+  const auto presence = LookUpName(path);
+  if (!presence) return presence.Error();
+  if (*presence == Presence::Missing) return Content();
   auto bytes = LoadFile(path);
   if (!bytes) return bytes.Error();
   return Content(std::move(*bytes));

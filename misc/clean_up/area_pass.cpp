@@ -14,7 +14,7 @@ constexpr CallSite kReadingFile{317}, kWritingFlags{404};
 
 File OpenHeader(const CleanUp& cleanUp, int area) {
   const std::string path = FileAreaHeaderName(cleanUp.fileBasePath, area);
-  if (!ExistsOrFail(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
+  if (!FileExists(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
   const FileLabel label{cleanUp.hostDir, path};
   if (cleanUp.mode.testOnly) return Labelled(OpenFile(path, Access::Read), CallSite{185}, label);
   return Labelled(OpenFile(path, Access::ReadWrite, Sharing::DenyWrite), CallSite{190}, label);
@@ -135,11 +135,9 @@ void ShowAreaName(int number, std::string_view name) {
 void ShowAreaFigures(Tally processed) {
   SetColour(LightRed);
   PrintToColumn(45);
-  Print(FormatUsing(processed.kilobytes, " ##,###,###"));
-  PrintToColumn(57);
-  Print("KBytes, ");
+  Print(FormatSizeUsing(processed.kilobytes, SizeUnit::Kilobytes, " ##,###,### KBytes, "));
   SetColour(LightCyan);
-  PrintLine(FormatUsing(processed.files, " ##,### ") + "Files");
+  PrintLine(FormatUsing(processed.files, " ##,### ", Overflow::Widen) + "Files");
 }
 
 }  // namespace

@@ -89,13 +89,12 @@ int CleanSelectedAreas(CleanUp& cleanUp, const Areas& areas, int lastArea) {
 
 void CleanFileBase(const Job& job) {
   LogStep(job, "Start filebase cleanup processing");
-  if (!ExistsOrFail(JoinPath(job.hostDir, "CONSTANT.EZY")))
+  if (!FileExists(JoinPath(job.hostDir, "CONSTANT.EZY")))
     Refuse(job, "Unable to locate CONSTANT.EZY");
   const int maxFileAreas = ReadHostConstants(job.hostDir).maxFileAreas;
 
   // The settings are those in the product directory, even if the run began with another file.
-  if (!ExistsOrFail(JoinPath(job.productDir, kConfigFile)))
-    EndWith("■ Unable to locate ORVANTA.CFG");
+  if (!FileExists(JoinPath(job.productDir, kConfigFile))) EndWith("■ Unable to locate ORVANTA.CFG");
   const ConfigRecord config = ReadConfig(job.productDir, CallSite{15}, CallSite{20});
   const LanguageFile language(job.productDir, CallSite{31});
   if (config.cleanAreas == decltype(config.cleanAreas){}) {

@@ -1,5 +1,6 @@
 #include "misc/clean_up/disposal.h"
 
+#include "lib/dos/checked_files.h"
 #include "lib/dos/paths.h"
 #include "lib/text/strings.h"
 #include "misc/common.h"
@@ -81,10 +82,9 @@ Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord
                        HoldingDirectory& holding) {
   const std::string source = InArea(downloadPath, file);
   const std::string target = JoinPath(holding.path, file.fileName.View());
-  const bool needsRoom = !ExistsOrFail(target);
+  const bool needsRoom = !FileExists(target);
   if (needsRoom && holding.freeKilobytes <= KilobytesOf(file)) return {Disposal::OutOfRoom};
-  if (!needsRoom && !ExistsOrFail(source) && HasSize(target, file.fileSize))
-    return {Disposal::Done};
+  if (!needsRoom && !FileExists(source) && HasSize(target, file.fileSize)) return {Disposal::Done};
 
   if (DosError error = EnsureCopy(source, target); Failed(error)) {
     return {Disposal::CopyFailed, error};
@@ -96,7 +96,7 @@ Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord
 Disposal RemoveFromArea(std::string_view downloadPath, const FileListHeaderRecord& file,
                         bool copied) {
   const std::string source = InArea(downloadPath, file);
-  if (copied && !ExistsOrFail(source)) return {Disposal::Done};
+  if (copied && !FileExists(source)) return {Disposal::Done};
   const DosError error = DeleteFile(source);
   if (!Failed(error)) return {Disposal::Done};
   return {copied ? Disposal::CopiedOnly : Disposal::DeleteFailed, error};
@@ -106,10 +106,10 @@ bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& fil
                   const HoldingDirectory* holding) {
   if (Failed(CheckPlaces(downloadPath, file, holding).error)) return false;
   const std::string source = InArea(downloadPath, file);
-  if (!ExistsOrFail(source)) return false;
+  if (!FileExists(source)) return false;
   if (!holding) return true;
   const std::string target = JoinPath(holding->path, file.fileName.View());
-  if (!ExistsOrFail(target) || IsSameFile(source, target)) return false;
+  if (!FileExists(target) || IsSameFile(source, target)) return false;
   const DosError error = CompareFiles(source, target);
   if (error == DosError::FileAlreadyExists) return false;  // another file of that name
   CheckPath(error, source);

@@ -23,7 +23,7 @@ HostConfigRecord RequireHostConfig(std::string_view hostDir) {
 }
 
 UploadsList OpenUploadsList(std::string_view productDir) {
-  if (!ExistsOrFail(JoinPath(productDir, kUploadsFile))) {
+  if (!FileExists(JoinPath(productDir, kUploadsFile))) {
     PrintLine("■ User uploads data file does not exist.");
     PrintLine("  To create a list of files uploaded by a particular user");
     EndWith("  type ORVMISC /U=<user_name>");
@@ -41,8 +41,8 @@ UploadsList OpenUploadsList(std::string_view productDir) {
 
 std::string ListLine(const UploadRecord& file) {
   return std::string(file.fileName.Whole()) + "  " + std::string(file.areaName.Whole()) + "  " +
-         FormatUsing(file.downloads, "#####  ") + FormatUsing(file.fileSize, "#,###,###  ") +
-         DateColumn(file.fileDate);
+         FormatUsing(file.downloads, "#####  ") +
+         FormatSizeUsing(file.fileSize, SizeUnit::Bytes, "#,###,###  ") + DateColumn(file.fileDate);
 }
 
 }  // namespace misc

@@ -51,7 +51,7 @@ void MakeFilePointScreens(const Job& job) {
   job.log.WriteLogLine("■ POINT: Reading Ezycom user base..", Echo::Yes);
   const std::string users = JoinPath(job.hostDir, "USERS.BBS");
   const std::string extensions = JoinPath(job.hostDir, "USERSEXT.BBS");
-  if (ExistsOrFail(users) && ExistsOrFail(extensions)) {
+  if (FileExists(users) && FileExists(extensions)) {
     RankByFilePoints(job, {OpenOrEnd(users), OpenOrEnd(extensions)});
   } else {
     PrintLine("One or more Ezycom user files missing. Unable to create screens");

@@ -1,5 +1,6 @@
 #include "shell/clean_areas/clean_area_editor.h"
 
+#include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/suite/config.h"
 #include "lib/ui/keyboard.h"
@@ -38,7 +39,9 @@ class Selection {
   // Empty for an area that is unused, or cut short at the end of the file.
   std::string Name(int64_t area) const {
     FileAreaRecord record;
-    return ReadUnlessPastEnd(areas_, area, record, CallSite{114}) ? record.areaName.Text() : "";
+    return ReadOrEnd(areas_, area, record, CallSite{114}) == ReadResult::Read
+               ? record.areaName.Text()
+               : "";
   }
 
   void Toggle(int64_t area) {
@@ -102,7 +105,7 @@ void CleanAreaEditor(std::string_view hostDir, std::string_view productDir) {
   if (hostDir.empty()) EndShell("■ Unexpected error: Ezycom path missing");
   ShowStatus("Reading Files.Ezy. Please wait..");
   for (const char* name : {"FILES.EZY", "FILEPATH.EZY"}) {
-    if (!ExistsOrFail(JoinPath(hostDir, name))) {
+    if (!FileExists(JoinPath(hostDir, name))) {
       EndShell("■ Unable to find Files.Ezy and/or FilePath.Ezy");
     }
   }

@@ -148,8 +148,7 @@ Field Directory(Place place, Help help, TextBinding path, const Form& form, Dire
       return true;
     }
     if (!CheckConfigDir(entry, form)) return false;
-    if (rules.expectedFile.empty() || ExistsOrFail(JoinPath(entry, rules.expectedFile)))
-      return true;
+    if (rules.expectedFile.empty() || FileExists(JoinPath(entry, rules.expectedFile))) return true;
     const bool confirmed = ConfirmsWithout(rules.expectedName, form);
     form.showHelp(help);
     return confirmed;

@@ -1,6 +1,7 @@
 #include "shell/config/settings.h"
 
 #include "lib/dos/checked_files.h"
+#include "lib/dos/records.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
 
@@ -11,9 +12,9 @@ namespace {
 // report.
 Result<UpgradeRules> LoadRules(std::string_view productDir) {
   UpgradeRules rules{};
-  if (!ExistsOrFail(JoinPath(productDir, kUpgradeRulesFile))) return rules;
+  if (IsMissing(JoinPath(productDir, kUpgradeRulesFile))) return rules;
   const File file = OpenOrFail(productDir, kUpgradeRulesFile, Access::Read);
-  if (!ReadUnlessPastEnd(file, 1, rules)) return DosError::InputPastEnd;
+  if (ReadOrEnd(file, 1, rules) == ReadResult::PastEnd) return DosError::InputPastEnd;
   return rules;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/file_viewer/file_viewer.h"
 
+#include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/suite/shared_files.h"
 #include "lib/text/strings.h"
@@ -36,7 +37,7 @@ void Browse(const Lines& viewLines, int64_t lastTop) {
 }
 
 void ViewConfiguration(std::string_view productDir) {
-  if (!ExistsOrFail(JoinPath(productDir, kConfigFile))) {
+  if (!FileExists(JoinPath(productDir, kConfigFile))) {
     return ShowErrorStatus("ERROR: Orvanta.Cfg not found in " + std::string(productDir));
   }
   const File file = OpenOrFail(productDir, kConfigFile, Access::Read, CallSite{29});
@@ -54,7 +55,8 @@ Lines CleanAreaLines(std::string_view hostDir, std::string_view productDir) {
   Lines lines;
   for (int area = 1; area <= kCleanAreaLimit; ++area) {
     FileAreaRecord record;
-    if (!IsCleanArea(config, area) || !ReadUnlessPastEnd(areas, area, record, CallSite{140})) {
+    if (!IsCleanArea(config, area) ||
+        ReadOrEnd(areas, area, record, CallSite{140}) == ReadResult::PastEnd) {
       continue;
     }
     lines.push_back(FormatUsing(area, " ####  ") + Pad(record.areaName.View(), 30));
@@ -63,8 +65,8 @@ Lines CleanAreaLines(std::string_view hostDir, std::string_view productDir) {
 }
 
 ViewResult ViewCleanAreas(std::string_view hostDir, std::string_view productDir) {
-  if (!ExistsOrFail(JoinPath(productDir, kConfigFile)) ||
-      !ExistsOrFail(JoinPath(hostDir, "FILES.EZY"))) {
+  if (!FileExists(JoinPath(productDir, kConfigFile)) ||
+      !FileExists(JoinPath(hostDir, "FILES.EZY"))) {
     return ViewResult::FileMissing;
   }
   const Lines lines = CleanAreaLines(hostDir, productDir);
@@ -74,17 +76,17 @@ ViewResult ViewCleanAreas(std::string_view hostDir, std::string_view productDir)
 
 // A file named after the news screens if there is one; else the one that the shell edits.
 std::string NewsFileName(std::string_view productDir) {
-  if (ExistsOrFail(JoinPath(productDir, kConfigFile))) {
+  if (FileExists(JoinPath(productDir, kConfigFile))) {
     const std::string name =
         ReadConfig(productDir, CallSite{95}, CallSite{99}).newsName.Text() + ".TXT";
-    if (ExistsOrFail(JoinPath(productDir, name))) return name;
+    if (FileExists(JoinPath(productDir, name))) return name;
   }
   return std::string(kNewsFile);
 }
 
 ViewResult ViewTextFile(std::string_view productDir, std::string_view name) {
   const std::string path = JoinPath(productDir, name);
-  if (!ExistsOrFail(path)) return ViewResult::FileMissing;
+  if (!FileExists(path)) return ViewResult::FileMissing;
   const Lines lines = OrFail(LoadTextFile(path), {}, productDir, name);
   if (lines.empty() && name == kLockoutFile) {
     PrintAt("Nothing to display. Press a key", 12, 24, White);

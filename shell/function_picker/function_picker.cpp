@@ -75,7 +75,7 @@ std::optional<std::string> CommandFor(int option, const std::string& text,
   if (option == kTrimLog) return text.substr(0, 5) + ' ' + Ask(kDaysToKeep);
   if (option == kListUploads) return "U=" + Ask(kUserName);
   if ((option == kViewUploads || option == kExportUploads) &&
-      !ExistsOrFail(JoinPath(productDir, kUploadsFile))) {
+      !FileExists(JoinPath(productDir, kUploadsFile))) {
     const SavedRegion status({kStatusRow, 1, kStatusRow, kScreenColumns});
     PlayTune(Tune::Refusal);
     ShowNotice(" UPLDLIST./DAT does not exist. Run ORVMISC /U=xxxx first! ", 6, 5,

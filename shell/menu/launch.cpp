@@ -15,7 +15,7 @@ namespace {
 const std::string kMisc = "ORVMISC", kGenerator = "ORVANTA";
 
 bool IsInstalled(const ShellState& state, const std::string& name) {
-  return ExistsOrFail(JoinPath(state.productDir, name + ".*"));
+  return FileExists(JoinPath(state.productDir, name + ".*"));
 }
 
 std::optional<Program> FindProgram(const ShellState& state, const std::string& name) {
@@ -37,7 +37,7 @@ void LoadInShellsPlace(const ShellState& state, const std::string& name) {
                         state.commandLine.empty() ? Arguments{} : Arguments{state.commandLine});
   }
   // Left behind, the marker would turn the next run of orvmisc into a live clean-up.
-  if (ExistsOrFail(kRunMarker)) Check(DeleteFile(kRunMarker), {}, CurrentPath(), kRunMarker);
+  if (!IsMissing(kRunMarker)) Check(DeleteFile(kRunMarker), {}, CurrentPath(), kRunMarker);
   ShowNotStarted(name, error);
 }
 

@@ -55,7 +55,7 @@ void ListFileEditor(ControlFile kind, std::string_view productDir, bool saveWith
   const std::string_view name = NameOf(kind);
   const std::string path = JoinPath(productDir, name);
   // Whatever the file holds is written back in the end, so it is read whole or not edited.
-  Lines text = !ExistsOrFail(path) ? Lines{} : OrFail(LoadTextFile(path), {}, productDir, name);
+  Lines text = IsMissing(path) ? Lines{} : OrFail(LoadTextFile(path), {}, productDir, name);
   ShowStatus("Edit details. Press ESC when finished     ");
   WarnIfUnwritable(path);
   if (!EditText(text) || !(saveWithoutAsking || AskToSave())) return;

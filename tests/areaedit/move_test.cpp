@@ -136,7 +136,7 @@ TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
       [&] { return EditFileAreas(MoveTo150()); },
       [&](const Outcome& outcome) {
         EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
-        if (outcome.where.ends_with("ORVANTA.CFG")) {
+        if (outcome.where.starts_with("changing") && outcome.where.ends_with("ORVANTA.CFG")) {
           EXPECT_THAT(terminal.output, Not(HasSubstr("0100:0000")));
         }
         if (!outcome.killed && !IsNamed(150)) {

@@ -358,7 +358,7 @@ TEST_F(ControlFileTest, WarnsOfAReadOnlyFileBeforeAnythingIsTyped) {
   std::filesystem::permissions("NEWS.TXT", std::filesystem::perms::owner_read);
   terminal.Feed([&] { EXPECT_THAT(terminal.Row(24), testing::HasSubstr("cannot be saved")); }, "x",
                 kEsc);
-  EXPECT_EQ(Edit(ControlFile::News, true), 75);
+  EXPECT_EQ(Edit(ControlFile::News, true), 87);
   EXPECT_EQ(Read("NEWS.TXT"), "old\r\n");
 }
 
