@@ -91,6 +91,8 @@ Result<File> AreaPass::OpenHeaders(int number, const std::string& path) {
   if (FileExists(path)) {
     PrintLine("■ WARNING: Unable to open file " + Quoted(path));
     debug_.WriteDebugLine("■ @0628: ", number, ": Unable to open file: ", path, ". Area skipped");
+    // Passed over, the area would drop out of every list and total of a run that says it is done.
+    CheckPath(headers.Error(), path, CallSite{628});
   } else {
     const std::string text =
         "    @0614:" + Decimal(number) + ": Target file does not exist: " + path;
@@ -110,6 +112,8 @@ Result<File> AreaPass::OpenDescriptions(int number) {
     SetColour(LightRed);
     Warn(run_.log,
          "■ WARNING: Could not open " + path + " Error=" + Decimal(DosErrorCode(store.Error())));
+    // Only an area without descriptions is passed over: its files would be missing from the lists.
+    if (!IsMissing(path)) CheckPath(store.Error(), path, CallSite{708});
   }
   return store;
 }

@@ -50,8 +50,9 @@ void Announce(const Run& run, std::string_view text) {
 }  // namespace
 
 void RunGenerator(const std::string& commandLine) {
-  // Left behind by a run that ends early, the marker would make ORVMISC clean up the file base.
-  Ignore(DeleteFile(kRunMarker));
+  // Left behind by a run that ends early, the marker would make ORVMISC clean up the file base. So
+  // a marker that cannot be deleted ends the run here, before anything else is done.
+  if (FileExists(kRunMarker)) Check(DeleteFile(kRunMarker), {}, CurrentPath(), kRunMarker);
 
   const std::string line = UpperCase(commandLine);
   if (Contains(line, '?') || Contains(line, "HELP")) return ShowHelp();

@@ -276,12 +276,11 @@ TEST_F(ListsTest, GoOnPastWhatIsDamaged) {
   Write(kAreaDir + "FLH00005.BBS", Read(kAreaDir + "FLH00005.BBS") + Blanks(100));
   Ignore(DeleteFile(kAreaDir + "FLH00002.BBS"));
   Ignore(DeleteFile(kAreaDir + "FLT00004.BBS"));
-  FailOn(FileOperation::Open, "FLH00003.BBS", DosError::AccessDenied);
   SetSwitches({WritesDebugLog, WrapsDescriptions});
   ASSERT_EQ(Generate(), 0);
 
-  EXPECT_EQ(Contents("ALLFILES.LST"), "1: NODATE 4: 5: LONG ");
-  EXPECT_EQ(Contents("NEWFILES.LST"), "1: 4: 5: ");
+  EXPECT_EQ(Contents("ALLFILES.LST"), "1: NODATE 3: ONE 4: 5: LONG ");
+  EXPECT_EQ(Contents("NEWFILES.LST"), "1: 3: 4: 5: ");
   EXPECT_THAT(Read("ALLFILES.LST"), HasSubstr("NODATE            2k 05/03/26 "));
   EXPECT_EQ(std::ranges::count(Read("ALLFILES.LST"), 'x'), 2048);
   const std::string store = kAreaDir + "FLT00001.BBS";
@@ -294,17 +293,34 @@ TEST_F(ListsTest, GoOnPastWhatIsDamaged) {
                          "■ WARNING: Bad pointer " + store, "■ WARNING: Bad pointer " + store,
                          noDate, "■ WARNING: Could not open " + kAreaDir + "FLT00004.BBS Error=53",
                          "■ Total invalid filebase entries :  1",
-                         "■ Total files processed          :  5"}));
+                         "■ Total files processed          :  6"}));
   EXPECT_THAT(Logged("ORVANTA.DBG"),
-              IsSupersetOf(Lines{
-                  "@0793: Could not resolve to -5 Record not retreived",
-                  "@0800: Bad pointer record 4 Record not retreived", noDate, noHeaders,
-                  "@0617:2: Or target file is 0 bytes",
-                  "■ @0628: 3: Unable to open file: " + kAreaDir + "FLH00003.BBS. Area skipped",
-                  "@0708: Could not open 3 Record not retreived"}));
-  EXPECT_THAT(terminal.output, HasSubstr(noHeaders + "\n■ WARNING: Unable to open file '" +
-                                         kAreaDir + "FLH00003.BBS'\n"));
+              IsSupersetOf(Lines{"@0793: Could not resolve to -5 Record not retreived",
+                                 "@0800: Bad pointer record 4 Record not retreived", noDate,
+                                 noHeaders, "@0617:2: Or target file is 0 bytes",
+                                 "@0708: Could not open 0 Record not retreived"}));
+  EXPECT_THAT(terminal.output, HasSubstr(noHeaders + "\n"));
   EXPECT_THAT(Read("ORVOVER.ASC"), Not(HasSubstr("No ")));
+}
+
+// Only a file that is not there leaves its area out. One that is there and cannot be opened would
+// drop the area from every list of a run that says it is done, so it ends the run with its number.
+TEST_F(ListsTest, AnAreaFileThereThatCannotBeOpenedEndsTheRun) {
+  BuildBoard({.fileAreas = {{"Open", {{"ONE"}}}, {"Locked", {{"TWO"}}}}});
+  const struct {
+    const char* file;
+    DosError error;
+    const char* shown;
+  } cases[] = {
+      {"FLH00002.BBS", DosError::AccessDenied, "■ WARNING: Unable to open file '"},
+      {"FLT00002.BBS", DosError::DeviceIoError, "■ WARNING: Could not open "},
+  };
+  for (const auto& [file, error, shown] : cases) {
+    FailOn(FileOperation::Open, file, error);
+    EXPECT_EQ(Generate(), DosErrorCode(error)) << file;
+    EXPECT_THAT(terminal.output, HasSubstr(shown + kAreaDir + file)) << file;
+    EXPECT_THAT(Logged(), Not(testing::Contains("■ Area processing completed"))) << file;
+  }
 }
 
 }  // namespace
