@@ -11,12 +11,19 @@
 
 namespace {
 
-// A replacement's work file has a name that no DOS program can give, so it needs no place here.
+// A list's own work file has a name that no DOS program can give, so it needs no place here; the
+// work files of the log's trim and the news purge have DOS names, and do. The screens are here for
+// a board whose screens directory is the suite's own.
 constexpr std::string_view kSuiteFiles[] = {
     kConfigFile, kLanguageFile, kLogFile, "ORVANTA.DBG", kCallerHistoryFile, kMsgBaseHistoryFile,
     kMsgBaseIndexFile, kDoorFile, "ORVDOOR.TXT", kUploadsFile, "UPLDLIST.TXT", kNewsFile,
     kNotifyListFile, kLockoutFile, kUpgradeRulesFile, "ORVANTA.HDR", kRunMarker, "FILESTAT.TMP",
-    "NODESC.LST", kMoveJournal,
+    "NODESC.LST", kMoveJournal, "FILES.DIR", "ORVANTA.$$$", "NEWS.$$$", "ORVCLEAN.RES",
+    "ORVFDUMP.LST", "ORVMDUMP.LST", "CALLERS.ASC", "USERHIST.ASC", "MSGBASE.ASC",
+    // The screens, each a pair.
+    "ORVOVER.ANS", "ORVOVER.ASC", "MOSTPDL.ANS", "MOSTPDL.ASC", "TODAYDWN.ANS", "TODAYDWN.ASC",
+    "DISKFREE.ANS", "DISKFREE.ASC", "ORVSTAT.ANS", "ORVSTAT.ASC", "FPOINTS.ANS", "FPOINTS.ASC",
+    "AGEGRAPH.ANS", "AGEGRAPH.ASC", "DOORGRPH.ANS", "DOORGRPH.ASC",
     // The programs, which answer to their names with and without the DOS extension.
     "ORVSHELL", "ORVANTA", "ORVMISC", "ORVHIST", "ORVDSTAT", "ORVSHELL.EXE", "ORVANTA.EXE",
     "ORVMISC.EXE", "ORVHIST.EXE", "ORVDSTAT.EXE"};
