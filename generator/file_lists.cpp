@@ -24,6 +24,10 @@ DosError CopyBanner(std::string_view bannerPath, File& list) {
   }
 }
 
+// The list's file, written in place or as a replacement.
+File& ContentOf(File& file) { return file; }
+File& ContentOf(Replacement& replacement) { return replacement.Content(); }
+
 }  // namespace
 
 FileLists::FileLists(Run& run) : run_(run) {
@@ -77,12 +81,16 @@ void FileLists::Prepare(Kind kind, const std::string& title, std::string_view in
 // A caller who downloads a list while we write it gets the old one, and a run that fails leaves it.
 TextWriter FileLists::CreateList(const std::string& path) {
   const bool existed = FileExists(path);
-  auto list = Replacement::Begin(path);
-  run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
+  if (existed && IsLinkedElsewhere(path, kOpenList)) return BeginList(CreateFile(path), path, true);
+  return BeginList(Replacement::Begin(path), path, existed);
+}
 
+template <class Target>
+TextWriter FileLists::BeginList(Result<Target> list, const std::string& path, bool existed) {
+  run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
   const std::string banner = run_.config.bannerFile.Text();
   const DosError error =
-      list && !banner.empty() ? CopyBanner(banner, list->Content()) : list.Error();
+      list && !banner.empty() ? CopyBanner(banner, ContentOf(*list)) : list.Error();
   if (Failed(error)) {
     PrintLine();
     const CallSite site = !banner.empty() ? kCopyBanner : existed ? kOpenList : kCreateList;

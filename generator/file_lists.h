@@ -42,6 +42,8 @@ class FileLists {
                const PaddedText<12>& name, const PaddedText<26>& letters);
   bool IsTaken(const std::string& name) const;
   TextWriter CreateList(const std::string& path);
+  template <class Target>
+  TextWriter BeginList(Result<Target> list, const std::string& path, bool existed);
 
   Run& run_;
   bool prepared_ = false;

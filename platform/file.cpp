@@ -113,6 +113,13 @@ Result<int64_t> File::FileLength() const {
   return status.st_size;
 }
 
+Result<int64_t> File::LinkCount() const {
+  if (DosError error = seam.Fault(FileOperation::Stat, path_); Failed(error)) return error;
+  struct stat status;
+  if (fstat(descriptor_, &status) != 0) return LastSystemError();
+  return status.st_nlink;
+}
+
 Result<size_t> File::ReadUpTo(int64_t offset, std::span<char> buffer) const {
   if (DosError error = seam.Fault(FileOperation::Read, path_); Failed(error)) return error;
   if (offset < 0) return DosError::InputPastEnd;

@@ -58,6 +58,9 @@ class File {
 
   Result<int64_t> FileLength() const;
 
+  // How many names the file has: more than one where a sysop has linked it in elsewhere.
+  Result<int64_t> LinkCount() const;
+
   // Records count from 1. A record that cannot be read whole is left as it was.
   template <Record T>
   DosError ReadAt(int64_t n, T& record) const {

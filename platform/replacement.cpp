@@ -29,7 +29,9 @@ void TakePermissions(const File& file, const struct stat& model) {
 
 DosError SyncFolder(const std::string& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return DosError::None;
+  // A folder that we may write to but not read cannot be synced by us, and that is no failure. Any
+  // other refusal leaves the new name unsafe against a power cut.
+  if (descriptor < 0) return errno == EACCES ? DosError::None : LastSystemError();
   const DosError error =
       fsync(descriptor) == 0 || errno == EINVAL ? DosError::None : LastSystemError();
   close(descriptor);

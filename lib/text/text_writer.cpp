@@ -52,7 +52,16 @@ TextWriter CreateTextFile(std::string_view directory, std::string_view name) {
 }
 
 TextWriter ReplaceTextFile(std::string_view directory, std::string_view name, CallSite site) {
-  auto replacement = Replacement::Begin(JoinPath(directory, name));
+  const std::string path = JoinPath(directory, name);
+  if (IsLinkedElsewhere(path, site)) return CreateTextFile(directory, name);
+  auto replacement = Replacement::Begin(path);
   Check(replacement.Error(), site, directory, name);
   return TextWriter(std::move(*replacement));
+}
+
+bool IsLinkedElsewhere(std::string_view path, CallSite site) {
+  if (IsMissing(path)) return false;
+  const FileLabel label = LabelOf(path);
+  const File existing = Labelled(OpenFile(path, Access::Read), site, label);
+  return OrFail(existing.LinkCount(), site, label.directory, label.name) > 1;
 }

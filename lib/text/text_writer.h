@@ -66,3 +66,8 @@ TextWriter CreateTextFile(std::string_view directory, std::string_view name);
 
 // For a file that callers may be reading: the old content stays until Close.
 TextWriter ReplaceTextFile(std::string_view directory, std::string_view name, CallSite site = {});
+
+// Whether an existing file has a second name, as where a sysop has linked a list into a download
+// area. A new file would take only the one name and leave the other with the old text, so such a
+// file is written in place.
+bool IsLinkedElsewhere(std::string_view path, CallSite site = {});

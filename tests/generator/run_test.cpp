@@ -287,12 +287,11 @@ TEST_F(CallersFilesTest, AreEachWhollyOldOrWhollyNewWhereverTheRunFailsOrIsStopp
   };
   ForEachFault([this] { return Generate(); },
                [&](const Outcome& outcome) {
-                 // A run that went on past what it could not read may have made other lists,
-                 // but whole ones.
+                 // A run that says it got through made everything, as a run without the fault.
                  const bool gotThrough = !outcome.killed && outcome.errorlevel == 0;
                  for (const auto& [name, now] : ReadCallersFiles()) {
                    if (gotThrough) {
-                     EXPECT_TRUE(now.ends_with(LastLine(after.at(name)))) << name;
+                     EXPECT_EQ(now, after.at(name)) << name;
                    } else {
                      EXPECT_TRUE(now == before.at(name) || now == after.at(name)) << name;
                    }
@@ -306,11 +305,21 @@ TEST_F(CallersFilesTest, AreEachWhollyOldOrWhollyNewWhereverTheRunFailsOrIsStopp
                });
 }
 
+// A symbolic link is followed to its file; a file with a second name is written in place, so that
+// both names lead to the new list. A screen goes the same way.
 TEST_F(RunTest, KeepsAListThatIsALinkIntoADownloadArea) {
   Write("C:\\FILES\\ALL.TXT", "old");
+  Write("C:\\FILES\\NEW.TXT", "old");
+  Write("C:\\FILES\\OVER.TXT", "old");
   std::filesystem::create_symlink(Native("FILES/ALL.TXT"), Native("ORVANTA/allfiles.lst"));
+  std::filesystem::create_hard_link(Native("FILES/NEW.TXT"), Native("ORVANTA/NEWFILES.LST"));
+  std::filesystem::create_hard_link(Native("FILES/OVER.TXT"), Native("ORVANTA/ORVOVER.ASC"));
   ASSERT_EQ(Generate(), 0);
   EXPECT_THAT(Read("C:\\FILES\\ALL.TXT"), HasSubstr("A.ZIP"));
+  EXPECT_EQ(Read("C:\\FILES\\NEW.TXT"), Read("C:\\ORVANTA\\NEWFILES.LST"));
+  EXPECT_NE(Read("C:\\FILES\\NEW.TXT"), "old");
+  EXPECT_EQ(Read("C:\\FILES\\OVER.TXT"), Read("C:\\ORVANTA\\ORVOVER.ASC"));
+  EXPECT_NE(Read("C:\\FILES\\OVER.TXT"), "old");
 }
 
 TEST_F(RunTest, KeepsTheSpellingOfAnExistingListOrScreen) {
