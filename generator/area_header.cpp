@@ -112,10 +112,11 @@ std::string HeaderText(const Run& run, const Area& area, const AreaTotals& figur
 // Not emptied first: the host may be showing the file, and its length seldom changes.
 DosError Overwrite(File& file, std::string_view text) {
   if (DosError error = file.WriteString(text); Failed(error)) return error;
-  const auto length = file.FileLength();
-  const DosError error =
-      length && *length > std::ssize(text) ? file.Truncate(text.size()) : length.Error();
-  return Failed(error) ? error : file.CloseFile();
+  // Only this program writes it, so it is as long as it was when opened.
+  if (file.LengthAtOpen() > std::ssize(text)) {
+    if (DosError error = file.Truncate(text.size()); Failed(error)) return error;
+  }
+  return file.CloseFile();
 }
 
 void ReportFailure(Run& run, DosError error, const std::string& what) {

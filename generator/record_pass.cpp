@@ -9,10 +9,11 @@ namespace generator {
 template <class Visit>
 AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
-  ReadBuffer records(headers);
-  const int64_t count = WholeRecordCount<FileListHeaderRecord>(headers);
+  records_.Read(headers);
+  // The length was just had from the open.
+  const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
   for (int64_t n = 1; n <= count; ++n) {
-    if (Failed(records.ReadAt(n, file_)) || IsDeleted(file_) || IsLeftOut(file_)) continue;
+    if (Failed(records_.ReadAt(n, file_)) || IsDeleted(file_) || IsLeftOut(file_)) continue;
     if (IsCounted()) {
       ++figures.files;
       figures.downloads += file_.downloads;
@@ -31,9 +32,9 @@ AreaTotals FileRecordPass::Count(const File& headers) {
 
 AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
-  ReadBuffer store(descriptions);
+  store_.Read(descriptions);
   return CountEach(headers, [&] {
-    if (ReadDescription(store, descriptions.Path())) List(area);
+    if (ReadDescription(store_, descriptions.Path())) List(area);
   });
 }
 
