@@ -20,18 +20,15 @@ bool HasControlCode(const Block& bytes) {
 }  // namespace
 
 bool RecordText::IsPlain() const {
-  const char* at = text_.data();
   Block bytes;
-  for (const char* const end = at + text_.size() / sizeof bytes * sizeof bytes; at < end;
-       at += sizeof bytes) {
-    std::memcpy(&bytes, at, sizeof bytes);
+  if (text_.size() < sizeof bytes) return std::ranges::none_of(text_, IsControlCode);
+  // The last block ends with the text, and may go over some of the one before.
+  const char* const last = text_.data() + text_.size() - sizeof bytes;
+  for (const char* at = text_.data();; at += sizeof bytes) {
+    std::memcpy(&bytes, std::min(at, last), sizeof bytes);
     if (HasControlCode(bytes)) return false;
+    if (at >= last) return true;
   }
-  const size_t rest = text_.data() + text_.size() - at;
-  if (rest == 0) return true;
-  bytes = Block{} + ' ';  // blanks behind the last few
-  std::memcpy(&bytes, at, rest);
-  return !HasControlCode(bytes);
 }
 
 char* RecordText::CopyTo(char* at) const {

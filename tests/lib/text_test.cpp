@@ -162,6 +162,14 @@ TEST(Strings, ShowRecordTextWithoutControlCodes) {
        "12345678"sv,
        "abcdefg 12345678"},
       {"\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f\x0a"sv, "\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f "},
+      // The last sixteen bytes are looked at together, over some of the block before them.
+      {"\x1b"
+       "123456789abcdef"sv,
+       " 123456789abcdef"},
+      {"0123456789abcdef\x1b"sv, "0123456789abcdef "},
+      {"abcdefghijklmnopqrs\x01"sv, "abcdefghijklmnopqrs "},
+      {"0123456789abcdef0123456789abcdef\x7f"sv, "0123456789abcdef0123456789abcdef "},
+      {"0123456789abcdef0123456789abcdef~"sv, "0123456789abcdef0123456789abcdef~"},
   };
   for (const auto& [stored, shown] : cases) {
     const RecordText record(stored);
