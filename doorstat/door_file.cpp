@@ -1,7 +1,9 @@
 #include "doorstat/door_file.h"
 
 #include "lib/dos/checked_files.h"
+#include "lib/dos/read_buffer.h"
 #include "lib/text/dates.h"
+#include "platform/replacement.h"
 
 namespace doorstat {
 namespace {
@@ -12,6 +14,28 @@ DoorRecord Stamped(DoorRecord record) {
   record.changeTime = DecimalTime(now.time);
   return record;
 }
+
+// Gathers whole blocks of records for the new file, rather than a system call for each door.
+class DoorWriter {
+ public:
+  explicit DoorWriter(File& file) : file_(file) {}
+
+  void Write(std::string_view bytes) {
+    bytes_.append(bytes);
+    if (bytes_.size() >= kBlock) Flush();
+  }
+
+  void Flush() {
+    Check(file_.WriteString(bytes_), file_);
+    bytes_.clear();
+  }
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+
+  File& file_;
+  std::string bytes_;
+};
 
 }  // namespace
 
@@ -36,13 +60,17 @@ std::optional<Door> DoorFile::Find(int64_t number) const {
   return door;
 }
 
-std::vector<Door> DoorFile::All() const {
-  std::vector<Door> doors;
-  for (int64_t number = 1; number <= count_; ++number) {
-    if (const auto door = Find(number)) doors.push_back(*door);
+void DoorFile::ForEach(const std::function<bool(const Door&)>& visit) const {
+  ReadBuffer buffer(file_);
+  for (Door door{1}; door.number <= count_; ++door.number) {
+    const DosError error = buffer.ReadAt(door.number, door.record);
+    if (error == DosError::InputPastEnd) return;
+    Check(error, file_);
+    if (!visit(door)) return;
   }
-  return doors;
 }
+
+bool DoorFile::HasDoors() const { return Find(1).has_value(); }
 
 void DoorFile::Update(Door door) { WriteOrFail(file_, door.number, Stamped(door.record)); }
 
@@ -61,6 +89,34 @@ int64_t DoorFile::Add(std::string_view name) {
 void DoorFile::Close() {
   Check(file_.Sync(), file_);
   CloseOrFail(file_);
+}
+
+void DoorFile::ResetAll(std::string_view productDir) {
+  const std::string path = JoinPath(productDir, kDoorFile);
+  const FileLabel label = LabelOf(path);
+  // Only an existing file is held against other writers while its replacement is made.
+  OpenToWrite(productDir).Close();
+  auto replacement = OrFail(Replacement::Begin(path), {}, label.directory, label.name);
+  File& copy = replacement.Content();
+  copy.label = label;
+
+  // Read once the plays in progress are done, so that none is lost.
+  const DoorFile doors = OpenToRead(productDir);
+  DoorWriter writer(copy);
+  int64_t reset = 0;
+  doors.ForEach([&](Door door) {
+    door.record.doorCalls = 0;
+    writer.Write(BytesOf(Stamped(door.record)));
+    reset = door.number;
+    return true;
+  });
+  // What is left of a record at the end stays as it was.
+  char rest[sizeof(DoorRecord)];
+  const auto restLength = doors.file_.ReadUpTo(reset * int64_t{sizeof rest}, rest);
+  Check(restLength.Error(), doors.file_);
+  writer.Write({rest, *restLength});
+  writer.Flush();
+  Check(replacement.Commit(), copy);
 }
 
 }  // namespace doorstat

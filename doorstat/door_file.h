@@ -1,9 +1,9 @@
 // OrvDoor.Dat, in which record n is door n. Failures are fatal reports.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "lib/suite/shared_files.h"
 #include "platform/file.h"
@@ -25,7 +25,11 @@ class DoorFile {
 
   // A last record that was cut short is no door.
   std::optional<Door> Find(int64_t number) const;
-  std::vector<Door> All() const;
+
+  // Door after door from door 1, until `visit` gives false. One door at a time is held, so that a
+  // damaged file of any size can be gone through.
+  void ForEach(const std::function<bool(const Door&)>& visit) const;
+  bool HasDoors() const;
 
   // Both stamp the record with the date and time. Add gives the new door's number.
   void Update(Door door);
@@ -33,6 +37,10 @@ class DoorFile {
 
   // Only this can tell that the changes are on disk.
   void Close();
+
+  // Every door to 0 calls, in a new file that takes the old one's place: a failure leaves every
+  // count as it was. Plays on other nodes wait meanwhile, and then count in the new file.
+  static void ResetAll(std::string_view productDir);
 
  private:
   explicit DoorFile(File file);

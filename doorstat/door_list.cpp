@@ -34,25 +34,28 @@ int Prompt(std::string_view text) {
 }
 
 // Gives the key that ended the listing, Home or Esc. `lineCount` runs on from one to the next.
-int ListOnce(const std::vector<Door>& doors, int& lineCount) {
-  for (const Door& door : doors) {
+int ListOnce(const DoorFile& doors, int& lineCount) {
+  int key = 0;
+  doors.ForEach([&](const Door& door) {
     if (++lineCount % kLinesBetweenPauses == 0) {
-      const int key = Prompt("Press Any Key to continue                      ");
-      if (key == kHome || key == kEsc) return key;
+      key = Prompt("Press Any Key to continue                      ");
+      if (key == kHome || key == kEsc) return false;
     }
     // A line is ended only when the next one comes, or a full page would lose its first door.
     if (CursorPosition().column > 1) PrintLine();
     Print(DoorLine(door, " @ "));
-  }
-  int key = Prompt("End of list : Press HOME to relist, ESC to exit");
+    return true;
+  });
+  if (key == kHome || key == kEsc) return key;
+  key = Prompt("End of list : Press HOME to relist, ESC to exit");
   while (key != kHome && key != kEsc) key = ReadKey().value_or(kEsc);
   return key;
 }
 
 }  // namespace
 
-void ShowDoors(const std::vector<Door>& doors) {
-  if (doors.empty()) return PrintLine("Nothing to display");
+void ShowDoors(const DoorFile& doors) {
+  if (!doors.HasDoors()) return PrintLine("Nothing to display");
   SetColour(LightGrey);
   ClearScreen();
   PrintAt("                       Orvanta Door Usage Statistics   v1.00                    ", 1, 1,
@@ -64,13 +67,18 @@ void ShowDoors(const std::vector<Door>& doors) {
   ResetTextWindow();
 }
 
-void ExportDoors(const std::vector<Door>& doors, std::string_view productDir) {
-  if (doors.empty()) return PrintLine("Nothing to do");
+void ExportDoors(const DoorFile& doors, std::string_view productDir) {
+  if (!doors.HasDoors()) return PrintLine("Nothing to do");
   TextWriter text = CreateTextFile(productDir, "OrvDoor.Txt");
-  for (const Door& door : doors) text << RecordText(DoorLine(door, " @")) << endLine;
+  int64_t exported = 0;
+  doors.ForEach([&](const Door& door) {
+    text << RecordText(DoorLine(door, " @")) << endLine;
+    ++exported;
+    return true;
+  });
   text << "[END OF LIST]" << endLine;
   text.Close();
-  PrintLine("■ " + Decimal(doors.size()) + " doors exported");
+  PrintLine("■ " + Decimal(exported) + " doors exported");
 }
 
 }  // namespace doorstat

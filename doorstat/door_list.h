@@ -2,13 +2,12 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "doorstat/door_file.h"
 
 namespace doorstat {
 
-void ShowDoors(const std::vector<Door>& doors);
-void ExportDoors(const std::vector<Door>& doors, std::string_view productDir);
+void ShowDoors(const DoorFile& doors);
+void ExportDoors(const DoorFile& doors, std::string_view productDir);
 
 }  // namespace doorstat

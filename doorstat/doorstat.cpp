@@ -3,16 +3,19 @@
 #include <limits>
 
 #include "doorstat/door_list.h"
+#include "lib/dos/checked_files.h"
 #include "lib/dos/paths.h"
 #include "lib/suite/startup.h"
 #include "lib/text/numbers.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "lib/ui/keyboard.h"
-#include "platform/file_system.h"
 
 namespace doorstat {
 namespace {
+
+// How the fatal report names what a failed read of a typed line was on.
+constexpr std::string_view kKeyboard = "CON";
 
 constexpr std::string_view kUsage[] = {
     "Please specify one of the following..",
@@ -48,14 +51,15 @@ void Reset(DoorFile& file, Door door) {
 // In the next four, `argument` is what follows the function's letter.
 
 void ResetDoors(std::string_view productDir, std::string_view argument) {
-  DoorFile file = DoorFile::OpenToWrite(productDir);
   // A typing mistake has the value 0 as well, and must not wipe every count.
   const std::string digits = TrimBlanks(argument);
   const bool isWrittenZero = !digits.empty() && digits.find_first_not_of('0') == digits.npos;
   if (argument.empty() || isWrittenZero) {
-    for (const Door& door : file.All()) Reset(file, door);
-    Finish(file, "■ All doors reset to 0 calls");
-  } else if (const auto door = file.Find(WholeValue(argument))) {
+    DoorFile::ResetAll(productDir);
+    return PrintLine("■ All doors reset to 0 calls");
+  }
+  DoorFile file = DoorFile::OpenToWrite(productDir);
+  if (const auto door = file.Find(WholeValue(argument))) {
     Reset(file, *door);
     Finish(file, "■ Door" + PrintedNumber(door->number) + "reset to 0 calls");
   }
@@ -66,11 +70,12 @@ void AddDoor(std::string_view productDir, std::string_view argument) {
   if (!Contains(argument, '=')) return Finish(file, "Format must be /A=<Door name>");
   const std::string name(argument.substr(1));
   const std::string stored = Fit(name, decltype(DoorRecord::doorName)::kWidth);
-  for (const Door& door : file.All()) {
-    if (UpperCase(door.record.doorName.Whole()) == stored) {
-      return Finish(file, "! Door '" + name + "' already on file.");
-    }
-  }
+  bool isOnFile = false;
+  file.ForEach([&](const Door& door) {
+    isOnFile = UpperCase(door.record.doorName.Whole()) == stored;
+    return !isOnFile;
+  });
+  if (isOnFile) return Finish(file, "! Door '" + name + "' already on file.");
   const int64_t number = file.Add(name);
   Finish(file, "■ Door (" + Decimal(number) + "), '" + name + "' Added to file.");
 }
@@ -84,8 +89,13 @@ void ChangeDoor(std::string_view productDir, std::string_view argument) {
 
   // The file is not held while the sysop types, since callers go on playing.
   PrintLine("Type new description and press <Enter>");
-  const std::string name = ReadLine().value_or("");
-  if (name.empty()) return PrintLine("■ Aborted");
+  // A name is what was confirmed with Enter. When input ends before it, nothing was asked for.
+  const Result<std::string> typed = ReadLine();
+  if (!typed && typed.Error() != DosError::InputPastEnd) {
+    PrintErr(typed.Error(), {}, "", kKeyboard);
+  }
+  if (!typed || typed->empty()) return PrintLine("■ Aborted");
+  const std::string& name = *typed;
 
   DoorFile file = DoorFile::OpenToWrite(productDir);
   auto door = file.Find(number);
@@ -106,8 +116,8 @@ void PlayDoor(std::string_view productDir, std::string_view argument) {
 }
 
 void ListDoors(std::string_view productDir, char function) {
-  if (IsMissing(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
-  const std::vector<Door> doors = DoorFile::OpenToRead(productDir).All();
+  if (!ExistsOrFail(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
+  const DoorFile doors = DoorFile::OpenToRead(productDir);
   function == 'S' ? ShowDoors(doors) : ExportDoors(doors, productDir);
 }
 

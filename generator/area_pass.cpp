@@ -2,6 +2,7 @@
 
 #include "generator/area_header.h"
 #include "generator/area_screens.h"
+#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
 #include "generator/record_pass.h"
 #include "lib/dos/read_buffer.h"
@@ -45,8 +46,8 @@ void AreaPass::ProcessAreas() {
   for (Area area{1}; area.number <= run_.areaCount; ++area.number) {
     debug_.Flush();  // so that it tells how far a run came that was stopped
     RepaintMemoryFigures();
-    const bool defined = !Failed(areas.ReadAt(area.number, area.record)) &&
-                         !Failed(paths.ReadAt(area.number, area.path));
+    const bool defined = ReadUnlessPastEnd(areas, area.number, area.record, run_.areas) &&
+                         ReadUnlessPastEnd(paths, area.number, area.path, run_.areaPaths);
     if (defined && IsWanted(area)) ProcessArea(area);
   }
 }
@@ -85,7 +86,7 @@ Result<File> AreaPass::OpenHeaders(int number, const std::string& path) {
     return headers;
   }
   SetColour(LightRed);
-  if (FileExists(path)) {
+  if (IsThere(path)) {
     PrintLine("■ WARNING: Unable to open file " + Quoted(path));
     debug_.WriteDebugLine("■ @0628: ", number, ": Unable to open file: ", path, ". Area skipped");
   } else {

@@ -94,8 +94,7 @@ AreaScreens::AreaScreens(Run& run) : run_(run) {
   if (run.WantsScreen(WritesMostDownloaded)) {
     run.log.WriteLogLine("■ Most popular file per area screens will be generated");
     mostDownloaded_.emplace(
-        Bulletin{TextWriter(CreateOrFail(run.screensDir, "MostPdl.Ans", CallSite{432})),
-                 TextWriter(CreateOrFail(run.screensDir, "MostPdl.Asc", CallSite{437}))});
+        CreateBulletin(run.screensDir, "MostPdl", CallSite{432}, CallSite{437}));
     run.DebugLanguageLine(454);
     WriteMostDownloadedHead(*mostDownloaded_, run);
   }

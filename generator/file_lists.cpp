@@ -1,9 +1,12 @@
 #include "generator/file_lists.h"
 
 #include "generator/list_text.h"
+#include "generator/missing_or_failed.h"
+#include "lib/suite/reserved_names.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "platform/file_system.h"
+#include "platform/replacement.h"
 
 namespace generator {
 namespace {
@@ -30,48 +33,62 @@ FileLists::FileLists(Run& run) : run_(run) {
     run.DebugLanguageLine(455);
     return;
   }
+  prepared_ = true;
   run.DebugLanguageLine(456);
   run.DebugLanguageLine(457);
-  Prepare(Kind::AllFiles, "Full", config.allFilesName, config.allGroups);
-  Prepare(Kind::NewFiles, "New files", config.newFilesName, config.allGroups);
+  Prepare(Kind::AllFiles, "Full", "Total", config.allFilesName, config.allGroups);
+  Prepare(Kind::NewFiles, "New files", "New files", config.newFilesName, config.allGroups);
   int group = 0;
   for (const GroupListSetting& list : config.groupLists) {
-    ++group;
+    const std::string title = "Group " + Decimal(++group);
     if (list.name.Text().empty()) continue;
-    Prepare(Kind::Group, "Group " + Decimal(group), list.name, list.letters);
+    Prepare(Kind::Group, title, title, list.name, list.letters);
   }
   PrintLine();
 }
 
-void FileLists::Prepare(Kind kind, const std::string& title, const PaddedText<12>& name,
-                        const PaddedText<26>& letters) {
+// Two lists of one name would garble each other, and one named as a file of the suite would
+// destroy that file. An empty name is left to fail as the product directory itself.
+bool FileLists::IsTaken(const std::string& name) const {
+  if (name.empty()) return false;
+  const std::string upper = UpperCase(name);
+  return IsSuiteFileName(name) ||
+         std::ranges::any_of(lists_, [&](const FileList& list) { return list.name == upper; });
+}
+
+void FileLists::Prepare(Kind kind, const std::string& title, std::string_view inWarning,
+                        const PaddedText<12>& name, const PaddedText<26>& letters) {
+  if (IsTaken(name.Text())) {
+    SetColour(LightRed);
+    run_.log.WriteLogLine("√ " + std::string(inWarning) + " file list name " +
+                              UpperCase(name.Text()) + " already in use. List not written",
+                          Echo::Yes);
+    return;
+  }
   const std::string path = JoinPath(run_.productDir, name.Text());
   PrintIn(Yellow, "■ " + title + " file list name is ");
-  lists_.push_back({kind, title, letters.Text() + kGlobalGroup, TextWriter(CreateList(path))});
+  lists_.push_back(
+      {kind, title, UpperCase(name.Text()), letters.Text() + kGlobalGroup, CreateList(path)});
   SetColour(LightCyan);
   PrintLine(path);
   lists_.back().text << CreationLine(Now(), run_.Order());
 }
 
-// The old list is emptied rather than unlinked, so that it keeps its spelling and its links.
-File FileLists::CreateList(const std::string& path) {
-  const bool existed = FileExists(path);
-  // In two steps: a file system may rush to the disk what is written to a file just emptied.
-  const DosError emptied = CreateEmptyFile(path);
-  Result<File> list = Failed(emptied) ? emptied : OpenFileRW(path);
-  run_.debug.WriteDebugLine(
-      existed && !Failed(emptied) ? "■ Deleted file " : "■ Could NOT delete file ", path);
+// A caller who downloads a list while we write it gets the old one, and a run that fails leaves it.
+TextWriter FileLists::CreateList(const std::string& path) {
+  const bool existed = IsThere(path);
+  auto list = Replacement::Begin(path);
+  run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
 
   const std::string banner = run_.config.bannerFile.Text();
-  const DosError error = list && !banner.empty() ? CopyBanner(banner, *list) : list.Error();
+  const DosError error =
+      list && !banner.empty() ? CopyBanner(banner, list->Content()) : list.Error();
   if (Failed(error)) {
     PrintLine();
-    const CallSite site = !banner.empty()    ? kCopyBanner
-                          : FileExists(path) ? kOpenList
-                                             : kCreateList;
+    const CallSite site = !banner.empty() ? kCopyBanner : existed ? kOpenList : kCreateList;
     PrintErr(error, site, run_.productDir, path);
   }
-  return std::move(*list);
+  return TextWriter(std::move(*list));
 }
 
 void FileLists::BeginArea(const Area& area) {
@@ -125,6 +142,11 @@ void FileLists::ListFooterPass(const RunTotals& totals) {
                           : list.kind == Kind::Group  ? list.areasShown
                                                       : totals.areasInLists;
     list.text << ListFooter(lines, today, all ? Tally(totals) : list.inAll, areas);
+    list.text.Flush();
+  }
+  // Only when all are written out, so that a disk that fills leaves every list as it was.
+  for (FileList& list : lists_) {
+    const bool all = list.kind == Kind::AllFiles;
     list.text.Close();
     run_.log.WriteLogLine("■ " + (all ? "All files" : list.title) + " list = " +
                               Decimal(all ? totals.listRecords : list.inAll.files) + " files",

@@ -13,7 +13,7 @@ class FileLists {
   // Creates the lists, unless they are switched off.
   explicit FileLists(Run& run);
 
-  bool ArePrepared() const { return !lists_.empty(); }
+  bool ArePrepared() const { return prepared_; }
 
   // These three write to each list that admits the area.
   void BeginArea(const Area& area);
@@ -29,6 +29,7 @@ class FileLists {
   struct FileList {
     Kind kind;
     std::string title;
+    std::string name;
     std::string groupLetters;
     TextWriter text;
     bool admitsArea = false;
@@ -36,11 +37,14 @@ class FileLists {
     int64_t areasWithEntries = 0, areasShown = 0;
   };
 
-  void Prepare(Kind kind, const std::string& title, const PaddedText<12>& name,
-               const PaddedText<26>& letters);
-  File CreateList(const std::string& path);
+  // The warning names the list in its own words.
+  void Prepare(Kind kind, const std::string& title, std::string_view inWarning,
+               const PaddedText<12>& name, const PaddedText<26>& letters);
+  bool IsTaken(const std::string& name) const;
+  TextWriter CreateList(const std::string& path);
 
   Run& run_;
+  bool prepared_ = false;
   std::vector<FileList> lists_;
 };
 

@@ -1,5 +1,6 @@
 #include "generator/record_pass.h"
 
+#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
 #include "lib/text/record_text.h"
 #include "lib/text/strings.h"
@@ -13,7 +14,8 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   // The length was just had from the open.
   const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
   for (int64_t n = 1; n <= count; ++n) {
-    if (Failed(records_.ReadAt(n, file_)) || IsDeleted(file_) || IsLeftOut(file_)) continue;
+    if (!ReadUnlessPastEnd(records_, n, file_, headers)) break;
+    if (IsDeleted(file_) || IsLeftOut(file_)) continue;
     if (IsCounted()) {
       ++figures.files;
       figures.downloads += file_.downloads;
@@ -34,7 +36,7 @@ AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
   store_.Read(descriptions);
   return CountEach(headers, [&] {
-    if (ReadDescription(store_, descriptions.Path())) List(area);
+    if (ReadDescription(store_, descriptions)) List(area);
   });
 }
 
@@ -46,7 +48,8 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostDate = ShortDateText(FormatFileDate(file_.thirdDate).shown, run_.Order(), '/');
 }
 
-bool FileRecordPass::ReadDescription(ReadBuffer& store, const std::string& storePath) {
+bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
+  const std::string& storePath = descriptions.Path();
   constexpr int kLongestDescription = 2048;
   const int offset = file_.descOffset, length = file_.descLength;
   if (offset < 0) {
@@ -55,6 +58,9 @@ bool FileRecordPass::ReadDescription(ReadBuffer& store, const std::string& store
     return false;
   }
   const auto bytes = store.Bytes(offset, std::clamp(length, 0, kLongestDescription));
+  // A record that points past the end of its store, or at nothing, is at fault itself; a store that
+  // cannot be read is not, and ends the run.
+  if (length > 0 && bytes.Error() != DosError::InputPastEnd) Check(bytes.Error(), descriptions);
   if (!bytes) {
     run_.debug.WriteDebugLine("@0800: Bad pointer record ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Bad pointer " + storePath);

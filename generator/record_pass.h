@@ -31,7 +31,7 @@ class FileRecordPass {
   AreaTotals CountEach(const File& headers, Visit visit);
   bool IsCounted() const { return !IsOffline(file_) || ListsOfflineFiles(run_.config); }
   void TrackMostDownloaded(AreaTotals& figures);
-  bool ReadDescription(ReadBuffer& store, const std::string& storePath);
+  bool ReadDescription(ReadBuffer& store, const File& descriptions);
   void List(const Area& area);
   FileDate FormatFileDate(PackedDate packed);
   [[gnu::noinline]] FileDate UnreadableDate(Date date, DayNumber day);

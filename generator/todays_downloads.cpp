@@ -1,5 +1,6 @@
 #include "generator/todays_downloads.h"
 
+#include "generator/missing_or_failed.h"
 #include "generator/run.h"
 #include "lib/dos/records.h"
 #include "lib/host/file_base.h"
@@ -54,7 +55,7 @@ void WriteFoot(Bulletin& screen) {
 }  // namespace
 
 bool TodaysDownloads(std::string_view hostDir, std::string_view screensDir, DateOrder order) {
-  if (!FileExists(JoinPath(hostDir, kTransactionFile))) {
+  if (!IsThere(JoinPath(hostDir, kTransactionFile))) {
     PrintLine("! Could not locate downloads transaction file");
     return false;
   }

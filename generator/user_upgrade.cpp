@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "generator/missing_or_failed.h"
 #include "lib/dos/checked_files.h"
 #include "lib/host/users.h"
 #include "lib/suite/shared_files.h"
@@ -26,14 +27,16 @@ DosError BackUp(const std::string& hostDir, std::string_view name, std::string_v
 }
 
 UpgradeRules LoadRules(const std::string& productDir) {
-  if (IsMissing(JoinPath(productDir, kUpgradeRulesFile))) return {};
+  if (!IsThere(JoinPath(productDir, kUpgradeRulesFile))) return {};
   return ReadOrFail<UpgradeRules>(OpenOrFail(productDir, kUpgradeRulesFile, Access::Read), 1);
 }
 
 // To go on without a list that is there would upgrade the very users it names.
 Lines LoadLockoutNames(const std::string& productDir) {
   const std::string path = JoinPath(productDir, kLockoutFile);
-  return IsMissing(path) ? Lines() : OrFail(LoadTextFile(path), {}, productDir, kLockoutFile);
+  auto names = LoadTextFile(path);
+  if (!names && names.Error() == DosError::FileNotFound) return {};
+  return OrFail(std::move(names), {}, productDir, kLockoutFile);
 }
 
 // The level that the user has earned, or 0.
@@ -75,7 +78,7 @@ void BackUpUserFiles(const std::string& hostDir) {
 }
 
 void UpgradeUsers(const std::string& productDir, const std::string& hostDir, const Log& log) {
-  if (!FileExists(JoinPath(hostDir, kUsersFile)) || !FileExists(JoinPath(hostDir, kUsersExtFile))) {
+  if (!IsThere(JoinPath(hostDir, kUsersFile)) || !IsThere(JoinPath(hostDir, kUsersExtFile))) {
     PrintLine("One or more user files missing.");
     PrintLine("This program requires USERS.BBS and USERSEXT.BBS");
     PrintLine("to be in " + Quoted(hostDir));
@@ -95,7 +98,10 @@ void UpgradeUsers(const std::string& productDir, const std::string& hostDir, con
     // Not through a buffer: on a live board, a record should be fresh when it is acted on.
     UserRecord user;
     UserExtRecord figures;
-    if (Failed(users.ReadAt(n, user)) || Failed(extensions.ReadAt(n, figures))) continue;
+    if (!ReadUnlessPastEnd(users, n, user, users) ||
+        !ReadUnlessPastEnd(extensions, n, figures, extensions)) {
+      continue;
+    }
     const int32_t level = EarnedLevel(rules, user.securityLevel, figures);
     if (level == 0) continue;
     const std::string name = UpperCase(user.userName.View());

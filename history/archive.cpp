@@ -41,13 +41,34 @@ Archive::Archive(std::string_view productDir, Date today)
       blocks_(Open<MsgBaseHistoryRecord>(productDir, kMsgBaseHistoryFile)),
       index_(Open<MsgBaseIndexRecord>(productDir, kMsgBaseIndexFile)),
       runs_(Open<CallerHistoryRecord>(productDir, kCallerHistoryFile)) {
-  if (EndsWithToday<MsgBaseIndexRecord>(index_, kReadLastIndex)) return;
+  if (EndsWithToday<CallerHistoryRecord>(runs_, kReadLastRun) ||
+      EndsWithToday<MsgBaseIndexRecord>(index_, kReadLastIndex)) {
+    return;
+  }
   while (EndsWithToday<MsgBaseHistoryRecord>(blocks_, kReadLastSlot)) --blocks_.kept;
-  while (EndsWithToday<CallerHistoryRecord>(runs_, kReadLastRun)) --runs_.kept;
 }
 
 bool Archive::RunOncePerDayCheck() const {
   return !EndsWithToday<MsgBaseHistoryRecord>(blocks_, kReadLastSlot);
+}
+
+void Archive::IndexTodaysRun() {
+  if (EndsWithToday<MsgBaseIndexRecord>(index_, kReadLastIndex) ||
+      !EndsWithToday<CallerHistoryRecord>(runs_, kReadLastRun)) {
+    return;
+  }
+  const int64_t slots =
+      ReadOrFail<CallerHistoryRecord>(runs_.file, runs_.kept, kReadLastRun).areaSlots;
+  const int64_t first = blocks_.kept - slots + 1;
+  if (slots < 1 || first < 1) return;
+  const auto start = ReadOrFail<MsgBaseHistoryRecord>(blocks_.file, first, kReadBlock);
+  if (start.areaNumber != 1 || start.date != today_) return;
+  Transaction writes;
+  AppendTo(
+      index_,
+      std::vector{MsgBaseIndexRecord{.firstRecord = static_cast<int32_t>(first), .date = today_}},
+      CallSite{331}, writes);
+  writes.Commit();
 }
 
 void Archive::Append(const std::vector<MsgBaseHistoryRecord>& block, const CallerHistoryRecord& run,
@@ -59,10 +80,10 @@ void Archive::Append(const std::vector<MsgBaseHistoryRecord>& block, const Calle
   const LinkedBlock linked =
       index_.kept > 0 && runs_.kept > 0 ? LinkMsgBaseHistory(block.size()) : LinkedBlock{};
   AppendTo(blocks_, block, CallSite{178}, writes);
-  AppendTo(runs_, std::vector{run}, CallSite{314}, writes);
   if (!linked.records.empty()) {
     writes.WriteRecords(blocks_.file, linked.first, linked.records, CallSite{355});
   }
+  AppendTo(runs_, std::vector{run}, CallSite{314}, writes);
   AppendTo(index_, std::vector{entry}, CallSite{331}, writes);
 }
 
@@ -78,14 +99,19 @@ int64_t Archive::PreviousBlockStart() const {
 
   // A killed run's block is never linked onwards. So when the chain goes on for more than one
   // block, it is the index that is behind, as after a restore, and those days must not be passed
-  // by.
+  // by. One block more is a run that lacks only its index record when the last caller record is
+  // of its day; else it is a killed run's.
   ChainLink last{indexed, ReadOrFail<MsgBaseHistoryRecord>(blocks_.file, indexed, kReadBlock)};
   int laterBlocks = 0;
   for (; const auto next = NextInChain(blocks_.file, blocks_.kept, last, kReadBlock);
        ++laterBlocks) {
     last = *next;
   }
-  return laterBlocks > 1 ? last.number : indexed;
+  return laterBlocks > 1 || last.record.date == LastRunDate() ? last.number : indexed;
+}
+
+int32_t Archive::LastRunDate() const {
+  return ReadOrFail<CallerHistoryRecord>(runs_.file, runs_.kept, kReadLastRun).date;
 }
 
 Archive::LinkedBlock Archive::LinkMsgBaseHistory(int64_t slots) const {

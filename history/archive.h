@@ -1,11 +1,14 @@
 // The three history files, held for one run.
 //
-// A run counts once its index record is there, so that is written last. What a killed run left
-// behind is dealt with by the next:
-//   - A partial record at a file's end is overwritten, and so are today's records when the index
-//     has no run of today.
+// A run writes its block, then the links to it, then its caller record, and its index record last.
+// So a run counts once its caller record is there: all that it cannot do without is written, and
+// only the index record can be missing, which is also what a deleted index looks like. What a
+// killed run left behind is dealt with by the next:
+//   - A partial record at a file's end is overwritten, and so are today's block records when
+//     neither the caller history nor the index has a run of today.
 //   - Whole records of an earlier day always stay. Their figures are true, and nothing tells them
-//     from old history whose index was lost. The links lead past them.
+//     from old history whose index was lost. The links lead past a block that has no caller
+//     record.
 #pragma once
 
 #include "lib/dos/transaction.h"
@@ -21,6 +24,10 @@ class Archive {
 
   // False when today has been recorded already.
   bool RunOncePerDayCheck() const;
+
+  // For a run of today that was stopped before its index record, or whose index has been deleted
+  // since: writes the index record that it lacks.
+  void IndexTodaysRun();
 
   void Append(const std::vector<MsgBaseHistoryRecord>& block, const CallerHistoryRecord& run,
               Transaction& writes);
@@ -50,6 +57,7 @@ class Archive {
   };
 
   int64_t PreviousBlockStart() const;
+  int32_t LastRunDate() const;
   LinkedBlock LinkMsgBaseHistory(int64_t slots) const;
 
   int32_t today_;

@@ -21,8 +21,12 @@ void MeasureHeaderFile(const File& headers, MsgBaseHistoryRecord& record) {
   const int64_t count = RecordCount<MessageHeaderRecord>(headers);
   record.messageCount = count;
   if (count == 0) return;
-  record.lastHeaderValue =
-      ReadOrFail<MessageHeaderRecord>(headers, count, CallSite{173}).headerValue;
+  // A last record cut short, as while the board writes a message, has no value yet.
+  MessageHeaderRecord last;
+  const DosError error = headers.ReadAt(count, last);
+  if (error == DosError::InputPastEnd) return;
+  Check(error, headers, CallSite{173});
+  record.lastHeaderValue = last.headerValue;
 }
 
 void ShowProgress(const MsgBaseHistoryRecord& record, int64_t totalMessages) {

@@ -26,7 +26,6 @@ std::optional<File> OpenHostFile(std::string_view hostDir, const std::string& na
 }
 
 void CountUser(const UserExtRecord& user, DayNumber today, CallerHistoryRecord& run) {
-  run.usersOnFile += 1;
   const auto age = AgeOf(user, today);
   if (!age) return;
   for (const auto& bracket : kAgeBrackets) {
@@ -68,9 +67,10 @@ void ScanUserFile(std::string_view hostDir, Date today, const Log& log, CallerHi
   const auto users = OpenHostFile(hostDir, "USERSEXT.BBS");
   if (!users) return log.WriteLogLine("± Unable to locate USERSEXT.BBS");
   const DayNumber day = DateToDays(today);
+  // As the host counts its users; a last one cut short has no birth date to count.
+  run.usersOnFile = RecordCount<UserExtRecord>(*users);
   ForFirstRecords<UserExtRecord>(
-      *users, RecordCount<UserExtRecord>(*users),
-      [&](const auto& user) { CountUser(user, day, run); }, CallSite{278});
+      *users, run.usersOnFile, [&](const auto& user) { CountUser(user, day, run); }, CallSite{278});
 }
 
 void TallyYesterdaysCalls(std::string_view hostDir, CallerHistoryRecord& run) {

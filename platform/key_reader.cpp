@@ -3,7 +3,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -12,10 +15,34 @@
 
 namespace {
 
-// A lone Esc must feel immediate; once a sequence has plainly begun, a slow line may take its time.
-constexpr int kEscWait = 40, kSequenceWait = 500;
+using namespace std::chrono_literals;
+
+// A lone Esc must still feel immediate, and the bytes of one arrow come up to 60 ms apart over a
+// remote line with some jitter.
+constexpr std::chrono::milliseconds kUsualEscWait = 100ms, kLongestEscWait = 10s;
+// Once a sequence has plainly begun, a slow line may take its time.
+constexpr int kSequenceWait = 500;
+// After an Esc was taken alone, the rest of its key may still be on its way for this long. Nobody
+// types the rest of a key by hand that soon after an Esc.
+constexpr auto kLateTailWait = 250ms;
+
+constexpr char kEscape = '\x1b';
+
+int Milliseconds(std::chrono::steady_clock::duration duration) {
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(duration).count());
+}
 
 }  // namespace
+
+std::chrono::milliseconds EscWait(const char* escDelay) {
+  if (!escDelay) return kUsualEscWait;
+  const std::string_view text(escDelay);
+  int64_t value = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const bool sane = error == std::errc() && end == text.data() + text.size() && value >= 0 &&
+                    value <= kLongestEscWait.count();
+  return sane ? std::chrono::milliseconds(value) : kUsualEscWait;
+}
 
 // One byte at a time, so that what follows is left for a child program to read.
 bool KeyReader::ReadByte(int milliseconds) {
@@ -24,6 +51,7 @@ bool KeyReader::ReadByte(int milliseconds) {
     const ssize_t count = read(STDIN_FILENO, &byte, 1);
     if (count <= 0) {
       ended_ = count == 0 || (errno != EINTR && errno != EAGAIN);
+      if (count < 0 && ended_) failure_ = LastSystemError();
       continue;
     }
     // CR LF is one Enter.
@@ -34,12 +62,32 @@ bool KeyReader::ReadByte(int milliseconds) {
   return false;
 }
 
+// The Esc has acted already; the rest of its key, such as "[B" of Down, must not act as typing or
+// as the answer to what the Esc asked. Anything else stays.
+void KeyReader::DropTailInBytes() {
+  if (bytes_[0] != '[' && bytes_[0] != 'O') return;
+  DecodedKey tail;
+  while ((tail = DecodeKey(kEscape + bytes_, MoreBytes::MayCome)).length == 0) {
+    if (ReadByte(kSequenceWait)) continue;
+    tail = DecodeKey(kEscape + bytes_, MoreBytes::WillNotCome);
+    break;
+  }
+  // ESC and "O" alone are Alt-O, which is typing.
+  if (tail.key && tail.length > 2) bytes_.erase(0, tail.length - 1);
+}
+
 std::optional<Key> KeyReader::Peek() {
+  static const int escWait = static_cast<int>(EscWait(std::getenv("ESCDELAY")).count());
   while (!next_ && (!bytes_.empty() || ReadByte(0))) {
+    if (tailDueBy_) {
+      if (Clock::now() <= *std::exchange(tailDueBy_, std::nullopt)) DropTailInBytes();
+      continue;
+    }
     DecodedKey decoded = DecodeKey(bytes_, MoreBytes::MayCome);
     if (decoded.length == 0) {
-      if (ReadByte(bytes_.back() == kEsc ? kEscWait : kSequenceWait)) continue;
+      if (ReadByte(bytes_.back() == kEscape ? escWait : kSequenceWait)) continue;
       decoded = DecodeKey(bytes_, MoreBytes::WillNotCome);
+      if (bytes_ == "\x1b") tailDueBy_ = Clock::now() + kLateTailWait;
     }
     bytes_.erase(0, decoded.length);
     next_ = decoded.key;
@@ -52,13 +100,15 @@ std::optional<Key> KeyReader::Take() {
   return std::exchange(next_, std::nullopt);
 }
 
-std::optional<std::string> KeyReader::ReadLine() {
+Result<std::string> KeyReader::ReadLine() {
   while (bytes_.find_first_of("\r\n") == bytes_.npos && !ended_) {
     if (!ReadByte(-1)) TakeRedrawRequest();
   }
-  if (bytes_.empty()) return std::nullopt;
-  const std::string line = bytes_.substr(0, bytes_.find_first_of("\r\n"));
-  bytes_.erase(0, line.size() + 1);
+  // What was typed before input ended was never confirmed.
+  const size_t end = bytes_.find_first_of("\r\n");
+  if (end == bytes_.npos) return Failed(failure_) ? failure_ : DosError::InputPastEnd;
+  const std::string line = bytes_.substr(0, end);
+  bytes_.erase(0, end + 1);
   return FromUtf8(line);
 }
 
@@ -67,4 +117,11 @@ void KeyReader::DiscardTypeAhead() {
   tcflush(STDIN_FILENO, TCIFLUSH);
   bytes_.clear();
   next_.reset();
+}
+
+void KeyReader::DropLateTail() {
+  if (!tailDueBy_ || !isatty(STDIN_FILENO)) return;
+  const int left =
+      std::max(0, Milliseconds(*std::exchange(tailDueBy_, std::nullopt) - Clock::now()));
+  if (!bytes_.empty() || ReadByte(left)) DropTailInBytes();
 }

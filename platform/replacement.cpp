@@ -98,8 +98,10 @@ DosError Replacement::MakeLike(const File& source) {
   return DosError::None;
 }
 
-DosError Replacement::Commit() {
-  if (DosError error = work_.Sync(); Failed(error)) return error;
+DosError Replacement::Commit(Durable durable) {
+  if (durable == Durable::Yes) {
+    if (DosError error = work_.Sync(); Failed(error)) return error;
+  }
   if (DosError error = seam.Fault(FileOperation::Rename, work_.Path()); Failed(error)) return error;
   if (existing_ == Existing::Refuse) {
     if (DosError error = RenameToFreeName(workPath_, targetPath_); Failed(error)) return error;
@@ -108,7 +110,8 @@ DosError Replacement::Commit() {
   }
   const DosError closed = work_.CloseFile();
   Ignore(target_.CloseFile());
-  return Failed(closed) ? closed : SyncFolder(folder_);
+  if (Failed(closed) || durable == Durable::No) return closed;
+  return SyncFolder(folder_);
 }
 
 DosError ReplaceFile(std::string_view path, std::string_view content, std::string_view workName) {

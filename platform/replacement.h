@@ -9,6 +9,10 @@
 
 enum class Existing { Replace, Refuse };
 
+// Whether a commit waits until the new content is on the disk. A file that can be made again
+// need not: after a crash it is old, new or empty, and the next run makes it anew.
+enum class Durable { Yes, No };
+
 // A work file that takes the place of its target on Commit, and is deleted otherwise. The target
 // keeps its spelling, owner, permissions and symbolic link. Until then others can read it but not
 // write it, so that what is read from it in the meantime is all there is.
@@ -26,7 +30,7 @@ class Replacement {
   // Gives the new file the permissions and time of `source`; also its owner, if the name is new.
   DosError MakeLike(const File& source);
 
-  DosError Commit();
+  DosError Commit(Durable durable = Durable::Yes);
 
  private:
   Replacement() = default;

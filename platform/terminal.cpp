@@ -14,33 +14,58 @@
 
 namespace {
 
+// The screens of an interactive program end with the status line on row 24.
+constexpr TerminalSize kInteractiveSize{24, kScreenColumns};
+
+// In place of a clipped screen, whose questions the sysop could not see. Short lines, since the
+// terminal may be narrow.
+std::string SizeNotice(TerminalSize size) {
+  const auto figures = [](TerminalSize size) {
+    return std::to_string(size.columns) + " by " + std::to_string(size.rows);
+  };
+  return "\x1b[0m\x1b[?25l\x1b[2J\x1b[HPlease make the terminal\r\nat least " +
+         figures(kInteractiveSize) + ";\r\nit is now " + figures(size) + '.';
+}
+
 // What the two kinds of output have in common: the keyboard.
 class StandardTerminal : public Terminal {
  public:
   std::optional<Key> ReadKey() override {
     EnterKeyMode(role);
-    while (!keys_.Peek() && !keys_.HasEnded()) {
-      if (WaitForInput(-1) != Waited::Redraw) continue;
+    while (HoldsKeys() || (!keys_.Peek() && !keys_.HasEnded())) {
+      if (HoldsKeys()) {
+        WaitForRedraw();
+      } else if (WaitForInput(-1) != Waited::Redraw) {
+        continue;
+      }
       EnterKeyMode(role);
       Redraw();
     }
     return keys_.Take();
   }
 
-  std::optional<std::string> ReadLine() override {
+  Result<std::string> ReadLine() override {
     LeaveKeyMode();
     return keys_.ReadLine();
   }
 
   std::optional<Key> PeekKey() override {
     EnterKeyMode(role);
-    return keys_.Peek();
+    return HoldsKeys() ? std::nullopt : keys_.Peek();
   }
 
   void DiscardTypeAhead() override { keys_.DiscardTypeAhead(); }
 
  protected:
   virtual void Redraw() { TakeRedrawRequest(); }
+
+  // Keys wait, neither lost nor acted on, while the sysop cannot see what they would act on.
+  virtual bool HoldsKeys() const { return false; }
+
+  void LetGoOfKeys() {
+    keys_.DropLateTail();
+    LeaveKeyMode();
+  }
 
   std::optional<Screen> shown_;
 
@@ -73,7 +98,7 @@ class PlainTerminal : public StandardTerminal {
   void PutBack() override {
     WriteToTerminal(std::exchange(line_, {}));
     shown_.reset();
-    LeaveKeyMode();
+    LetGoOfKeys();
   }
 
   void Bell() override {}
@@ -102,14 +127,22 @@ class AnsiTerminal : public StandardTerminal {
     if (anew) TakeOver();
     const bool whole = TakeRedrawRequest() || anew;
     if (whole) size_ = MeasureSize();
-    WriteToTerminal(PaintSequences(whole ? nullptr : &*shown_, screen, size_));
+    const bool tooSmall = role == Role::Interactive && (size_.rows < kInteractiveSize.rows ||
+                                                        size_.columns < kInteractiveSize.columns);
+    if (tooSmall) {
+      if (whole || !noticeShown_) WriteToTerminal(SizeNotice(size_));
+    } else {
+      WriteToTerminal(PaintSequences(whole || noticeShown_ ? nullptr : &*shown_, screen, size_));
+    }
+    noticeShown_ = tooSmall;
     shown_ = screen;
   }
 
   void PutBack() override {
     if (shown_) LeaveScreenMode(LeaveSequences(LastUsedRow()));
     shown_.reset();
-    LeaveKeyMode();
+    noticeShown_ = false;
+    LetGoOfKeys();
   }
 
   void Bell() override { WriteToTerminal("\a"); }
@@ -123,6 +156,8 @@ class AnsiTerminal : public StandardTerminal {
   }
 
   void Redraw() override { shown_ ? ShowScreen() : StandardTerminal::Redraw(); }
+
+  bool HoldsKeys() const override { return noticeShown_; }
 
   // Wrapping is off, so that the bottom right cell does not scroll the screen. A batch program
   // paints on the normal screen, after pushing what was there into the scrollback.
@@ -147,6 +182,7 @@ class AnsiTerminal : public StandardTerminal {
   }
 
   TerminalSize size_;
+  bool noticeShown_ = false;
   const bool startedInBackground_ = IsInBackground();
 };
 

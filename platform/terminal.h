@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_error.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -35,9 +36,11 @@ class Terminal {
   virtual void Bell() = 0;
   virtual void Pause(std::chrono::milliseconds duration) = 0;
 
-  // Both give nothing when input has ended.
+  // Nothing when input has ended.
   virtual std::optional<Key> ReadKey() = 0;
-  virtual std::optional<std::string> ReadLine() = 0;
+
+  // What was typed before Enter. When input ends first, error 62; when a read fails, its error.
+  virtual Result<std::string> ReadLine() = 0;
 
   virtual std::optional<Key> PeekKey() = 0;
   virtual void DiscardTypeAhead() = 0;

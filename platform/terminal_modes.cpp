@@ -56,6 +56,25 @@ void CatchSignals() {
   }
 }
 
+// Of standard input, when it is given.
+Waited Wait(pollfd* input, int milliseconds) {
+  // These signals are held back until we are waiting, or one just before would go unnoticed.
+  sigset_t redrawing, usual;
+  sigemptyset(&redrawing);
+  for (int signal : {SIGWINCH, SIGCONT, SIGTSTP}) sigaddset(&redrawing, signal);
+  sigprocmask(SIG_BLOCK, &redrawing, &usual);
+  const bool patient = milliseconds < 0;
+  const timespec timeout{milliseconds / 1000, milliseconds % 1000 * 1'000'000L};
+  int ready = -1;
+  while (!(patient && redrawRequested)) {
+    ready = ppoll(input, input ? 1 : 0, patient ? nullptr : &timeout, &usual);
+    if (ready >= 0 || errno != EINTR) break;
+  }
+  sigprocmask(SIG_SETMASK, &usual, nullptr);
+  if (ready == 0) return Waited::Timeout;
+  return ready < 0 && redrawRequested ? Waited::Redraw : Waited::Input;
+}
+
 }  // namespace
 
 void WriteToTerminal(std::string_view bytes) {
@@ -120,20 +139,8 @@ bool TakeRedrawRequest() {
 }
 
 Waited WaitForInput(int milliseconds) {
-  // These signals are held back until we are waiting, or one just before would go unnoticed.
-  sigset_t redrawing, usual;
-  sigemptyset(&redrawing);
-  for (int signal : {SIGWINCH, SIGCONT, SIGTSTP}) sigaddset(&redrawing, signal);
-  sigprocmask(SIG_BLOCK, &redrawing, &usual);
-  const bool patient = milliseconds < 0;
-  const timespec timeout{milliseconds / 1000, milliseconds % 1000 * 1'000'000L};
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  int ready = -1;
-  while (!(patient && redrawRequested)) {
-    ready = ppoll(&input, 1, patient ? nullptr : &timeout, &usual);
-    if (ready >= 0 || errno != EINTR) break;
-  }
-  sigprocmask(SIG_SETMASK, &usual, nullptr);
-  if (ready == 0) return Waited::Timeout;
-  return ready < 0 && redrawRequested ? Waited::Redraw : Waited::Input;
+  return Wait(&input, milliseconds);
 }
+
+void WaitForRedraw() { Wait(nullptr, -1); }

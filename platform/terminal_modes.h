@@ -29,3 +29,6 @@ enum class Waited { Input, Timeout, Redraw };
 
 // A negative time waits for as long as it takes, or until a redraw is needed.
 Waited WaitForInput(int milliseconds);
+
+// Leaves the input waiting.
+void WaitForRedraw();

@@ -21,6 +21,14 @@ inline void CheckPath(DosError error, std::string_view path) {
   Check(error, {}, label.directory, label.name);
 }
 
+// False only when the file is certainly not there; a failure to look is the fatal report.
+inline bool ExistsOrFail(std::string_view path) {
+  const DosError error = FileSizeByName(path).Error();
+  if (error == DosError::FileNotFound || error == DosError::PathNotFound) return false;
+  CheckPath(error, path);
+  return true;
+}
+
 template <class T>
 T OrFail(Result<T> result, CallSite site, std::string_view path, std::string_view fileName) {
   Check(result.Error(), site, path, fileName);

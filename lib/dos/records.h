@@ -6,13 +6,16 @@
 #include "lib/dos/checked_files.h"
 #include "lib/dos/read_buffer.h"
 
-// Calls `visit` with each of the first `count` records.
+// Calls `visit` with each of the first `count` records. A read past the end, as of a last record
+// cut short or of a file that has shrunk meanwhile, ends it.
 template <Record T>
 void ForFirstRecords(const File& file, int64_t count, auto visit, CallSite site = {}) {
   ReadBuffer buffer(file);
   T record;
   for (int64_t n = 1; n <= count; ++n) {
-    Check(buffer.ReadAt(n, record), file, site);
+    const DosError error = buffer.ReadAt(n, record);
+    if (error == DosError::InputPastEnd) return;
+    Check(error, file, site);
     visit(record);
   }
 }

@@ -18,7 +18,8 @@ std::string DirectoryFromVariable(const char* name, CallSite site, const Startup
     PrintLine("■ Invalid drive specified on environment variable");
   } else if (found.status == EnvStatus::BadSyntax) {
     PrintLine("■ Invalid syntax specified on environment variable");
-  } else if (rules.reportsBadDirectory) {
+  } else if (rules.reportsBadDirectory || found.error != DosError::PathNotFound) {
+    // Only a directory that is not there is refused in a line; a failure to look is a failure.
     PrintErr(found.error, site, Quoted(EnvironmentValue("ORVANTA")), kConfigFile);
   } else {
     PrintLine("■ Error " + PrintedNumber(DosErrorCode(found.error)) + ": unable to continue");
@@ -52,7 +53,7 @@ Suite StartSuite(const StartupRules& rules) {
   const std::string hostDir = DirectoryFromVariable("EZY", CallSite{35}, rules);
 
   const std::string configPath = JoinPath(suite.configDir, kConfigFile);
-  if (!rules.noConfigMessage.empty() && !FileExists(configPath)) {
+  if (!rules.noConfigMessage.empty() && !ExistsOrFail(configPath)) {
     PrintLine(rules.noConfigMessage);
     EndProgram();
   }

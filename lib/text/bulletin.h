@@ -49,16 +49,21 @@ struct Bulletin {
     return *this;
   }
 
+  // Both are written out before either takes its real name, so that a failure to write either
+  // leaves both old.
   void Close() {
+    ansi.Flush();
+    plain.Flush();
     ansi.Close();
     plain.Close();
   }
 };
 
-// One that goes straight to its files, and must be closed.
-inline Bulletin CreateBulletin(std::string_view directory, const std::string& baseName) {
-  return {CreateTextFile(directory, baseName + ".Ans"),
-          CreateTextFile(directory, baseName + ".Asc")};
+// One that goes straight to its files, and must be closed. Until then callers see the old pair.
+inline Bulletin CreateBulletin(std::string_view directory, const std::string& baseName,
+                               CallSite ansiSite = {}, CallSite plainSite = {}) {
+  return {ReplaceTextFile(directory, baseName + ".Ans", ansiSite),
+          ReplaceTextFile(directory, baseName + ".Asc", plainSite)};
 }
 
 // Writes one that was gathered in memory.

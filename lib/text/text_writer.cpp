@@ -8,10 +8,11 @@
 #include "lib/text/strings.h"
 
 TextWriter::~TextWriter() {
-  if (!file_.IsOpen()) return;
+  if (!Out().IsOpen()) return;
   assert(std::uncaught_exceptions() > 0 && "a TextWriter was not closed");
-  // The program is ending early; what it had to say until then is still worth having.
-  Ignore(file_.WriteString(buffer_));
+  // The program is ending early; what it had to say until then is still worth having, unless it
+  // would take the place of a whole file.
+  if (!replacement_) Ignore(file_.WriteString(buffer_));
 }
 
 size_t TextWriter::LineLength(size_t upTo) const {
@@ -29,20 +30,29 @@ void TextWriter::WriteWholeBlocks() { WriteOut(buffer_.size() / kBufferSize * kB
 
 void TextWriter::WriteOut(size_t count) {
   flushedOfLine_ = LineLength(count);
-  const DosError error = file_.WriteString(std::string_view(buffer_).substr(0, count));
+  File& file = Out();
+  const DosError error = file.WriteString(std::string_view(buffer_).substr(0, count));
   buffer_.erase(0, Failed(error) ? buffer_.size() : count);
-  Check(error, file_);
+  Check(error, file);
 }
 
 void TextWriter::Flush() {
-  if (file_.IsOpen()) WriteOut(buffer_.size());
+  if (Out().IsOpen()) WriteOut(buffer_.size());
 }
 
 void TextWriter::Close() {
   Flush();
-  Check(file_.CloseFile(), file_);
+  File& file = Out();
+  // The content can be made again, so it need not wait for the disk.
+  Check(replacement_ ? replacement_->Commit(Durable::No) : file.CloseFile(), file);
 }
 
 TextWriter CreateTextFile(std::string_view directory, std::string_view name) {
   return TextWriter(CreateOrFail(directory, name));
+}
+
+TextWriter ReplaceTextFile(std::string_view directory, std::string_view name, CallSite site) {
+  auto replacement = Replacement::Begin(JoinPath(directory, name));
+  Check(replacement.Error(), site, directory, name);
+  return TextWriter(std::move(*replacement));
 }

@@ -1,10 +1,13 @@
 // Text with CR LF line ends, written to a file through a buffer or gathered in memory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "lib/dos/error_report.h"
 #include "platform/file.h"
+#include "platform/replacement.h"
 
 constexpr std::string_view endLine = "\r\n";
 
@@ -22,12 +25,16 @@ class TextWriter {
   // Writes from the file's position on. Close must follow: only it can tell that all went well.
   explicit TextWriter(File file) : file_(std::move(file)) {}
 
+  // Writes a new file that takes the old one's place only at Close. Until then readers see the old
+  // one whole, and a run that fails or is stopped leaves it so.
+  explicit TextWriter(Replacement replacement) : replacement_(std::move(replacement)) {}
+
   TextWriter(TextWriter&&) = default;
   ~TextWriter();
 
   TextWriter& operator<<(std::string_view text) {
     buffer_.append(text);
-    if (buffer_.size() >= kBufferSize && file_.IsOpen()) WriteWholeBlocks();
+    if (buffer_.size() >= kBufferSize && Out().IsOpen()) WriteWholeBlocks();
     return *this;
   }
   TextWriter& operator<<(char c) { return *this << std::string_view(&c, 1); }
@@ -46,11 +53,16 @@ class TextWriter {
   size_t LineLength(size_t upTo) const;
   void WriteWholeBlocks();
   void WriteOut(size_t count);
+  File& Out() { return replacement_ ? replacement_->Content() : file_; }
 
   File file_;
+  std::optional<Replacement> replacement_;
   std::string buffer_;
   size_t flushedOfLine_ = 0;
 };
 
 // Creates the file, or empties it.
 TextWriter CreateTextFile(std::string_view directory, std::string_view name);
+
+// For a file that callers may be reading: the old content stays until Close.
+TextWriter ReplaceTextFile(std::string_view directory, std::string_view name, CallSite site = {});

@@ -33,7 +33,7 @@ int PeekKey() { return TheTerminal().PeekKey().value_or(Key{}).code; }
 
 bool ShiftPressed() { return shiftPressed; }
 
-std::optional<std::string> ReadLine() { return TheTerminal().ReadLine(); }
+Result<std::string> ReadLine() { return TheTerminal().ReadLine(); }
 
 int AskYesNo(char& answer, std::string_view prompt, int row, int column, Attribute attribute,
              Attribute highlight) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_error.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -23,8 +24,9 @@ int PeekKey();
 // Whether Shift was held with the key read last.
 bool ShiftPressed();
 
-// A line as the terminal edits it; nothing when input has ended.
-std::optional<std::string> ReadLine();
+// A line as the terminal edits it, ended by Enter. When input ends first, error 62; when a read
+// fails, its error.
+Result<std::string> ReadLine();
 
 // One step of a question: shows the prompt and the answer, and gives the key, a letter as its
 // capital. Y and N become the answer.

@@ -91,7 +91,7 @@ class Editor {
     switch (pageNumber_) {
       case 1: return GeneralPage(settings_.config, form_, [this] { DrawConfigPage(); });
       case 2: return PathsPage(settings_.config, form_);
-      case 3: return ListsPage(settings_.config);
+      case 3: return ListsPage(settings_.config, form_);
       default: return UpgradePage(settings_, form_);
     }
   }

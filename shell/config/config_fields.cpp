@@ -1,6 +1,7 @@
 #include "shell/config/config_fields.h"
 
 #include "lib/dos/paths.h"
+#include "lib/suite/reserved_names.h"
 #include "lib/text/strings.h"
 #include "lib/ui/colour_chart.h"
 #include "lib/ui/console.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kBadFileName = 257, kBadHeaderStyle = 298;
 constexpr int kNoSuchDirectory = 321, kUnusableDirectory = 322;
+constexpr int kSuiteFileName = 323, kOtherListsName = 324;
 
 constexpr int kPathWidth = 53, kStyleWidth = 74;
 constexpr Attribute kWarning = Colours(Red, LightGrey);
@@ -56,6 +58,17 @@ TextRules NameRules(int width, std::function<bool(std::string_view)> isValid) {
   return {width, Filter::Name, Casing::Capitals, isValid, kBadFileName};
 }
 
+// Whether a list other than the one at `own` has the name.
+bool IsOtherListsName(const ConfigRecord& config, const PaddedText<12>* own,
+                      std::string_view name) {
+  std::vector<const PaddedText<12>*> names = {&config.allFilesName, &config.newFilesName};
+  for (const GroupListSetting& list : config.groupLists) names.push_back(&list.name);
+  const std::string upper = UpperCase(name);
+  return std::ranges::any_of(names, [&](const PaddedText<12>* other) {
+    return other != own && UpperCase(other->Text()) == upper;
+  });
+}
+
 }  // namespace
 
 TextStyle InCells(int count) {
@@ -86,8 +99,22 @@ Field Count(Place place, Help help, NumberBinding value, NumberRules rules) {
   return Number(place, help, value, rules);
 }
 
-Field ListName(Place place, Help help, TextBinding name) {
-  return Text(place, help, name, NameRules(12, ValidFileName));
+Field ListName(Place place, Help help, PaddedText<12>& name, const ConfigRecord& config,
+               const Form& form, Needed needed) {
+  TextRules rules = NameRules(12, [needed](std::string_view entry) {
+    return (entry.empty() && needed == Needed::No) || ValidFileName(entry);
+  });
+  rules.prepare = [&config, &form, own = &name](std::string& entry) {
+    const int refusal = entry.empty()                          ? 0
+                        : IsSuiteFileName(entry)               ? kSuiteFileName
+                        : IsOtherListsName(config, own, entry) ? kOtherListsName
+                                                               : 0;
+    if (refusal == 0) return true;
+    PlayTune(Tune::Refusal);
+    form.showHelp({refusal});
+    return false;
+  };
+  return Text(place, help, name, rules);
 }
 
 Field OptionalName(Place place, Help help, TextBinding name, int width) {

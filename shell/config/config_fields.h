@@ -1,6 +1,7 @@
 // The configuration editor's own kinds of field.
 #pragma once
 
+#include "lib/suite/config.h"
 #include "shell/widgets/form_fields.h"
 
 namespace shell {
@@ -20,7 +21,11 @@ Field Selector(Place place, Help help, NumberBinding value, ChoiceRules rules);
 
 Field Count(Place place, Help help, NumberBinding value, NumberRules rules);
 
-Field ListName(Place place, Help help, TextBinding name);
+// A file list's name: none that another list has, nor one of the suite's own files, which the list
+// would write over. A group list may have none at all.
+enum class Needed { Yes, No };
+Field ListName(Place place, Help help, PaddedText<12>& name, const ConfigRecord& config,
+               const Form& form, Needed needed = Needed::Yes);
 Field OptionalName(Place place, Help help, TextBinding name, int width);
 
 // The colour chart. The value is for the page to paint.

@@ -116,8 +116,8 @@ Page GeneralPage(ConfigRecord& config, const Form& form, const std::function<voi
       YesNo({7, 30}, {254}, Bit(HeadersShowDownloads, config)),
       HoldingFocus(Count({8, 30}, {255}, config.maxSecurity,
                          {.digits = 5, .max = 65000, .refusal = kAbove65000})),
-      ListName({9, 30}, {256}, config.newFilesName),
-      ListName({10, 30}, {258}, config.allFilesName),
+      ListName({9, 30}, {256}, config.newFilesName, config, form),
+      ListName({10, 30}, {258}, config.allFilesName, config, form),
       HoldingFocus(Count({11, 30}, {259}, config.newDays,
                          {.digits = 3, .min = 1, .max = 255, .refusal = kBadNewDays})),
       YesNo({12, 30}, {260}, Bit(ListsOfflineFiles, config)),
@@ -171,12 +171,12 @@ Page PathsPage(ConfigRecord& config, const Form& form) {
   return {"[Paths]", {{353, 369, 3, 3}}, fields};
 }
 
-Page ListsPage(ConfigRecord& config) {
+Page ListsPage(ConfigRecord& config, const Form& form) {
   std::vector<Field> fields;
   for (int n = 0; int help : {301, 303, 304, 305, 306, 307}) {
     GroupListSetting& list = config.groupLists[n];
     const int row = 3 + n++;
-    fields.push_back(OptionalName({row, 30}, {help}, list.name, 12));
+    fields.push_back(ListName({row, 30}, {help}, list.name, config, form, Needed::No));
     fields.push_back(GroupLetters({row, 52}, {302}, list.letters, "*"));
   }
   const std::vector<Field> others = {

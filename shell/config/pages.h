@@ -19,7 +19,7 @@ Page GeneralPage(ConfigRecord& config, const Form& form, const std::function<voi
 
 // The form is the one that will run the page.
 Page PathsPage(ConfigRecord& config, const Form& form);
-Page ListsPage(ConfigRecord& config);
+Page ListsPage(ConfigRecord& config, const Form& form);
 Page UpgradePage(Settings& settings, const Form& form);
 
 }  // namespace shell

@@ -1,10 +1,14 @@
 #include "doorstat/doorstat.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "lib/suite/shared_files.h"
 #include "lib/text/numbers.h"
 #include "lib/text/strings.h"
 #include "platform/file_system.h"
 #include "tests/support/board_test.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -107,6 +111,20 @@ TEST_F(DoorStats, RenamesWithoutKeepingOtherNodesWaiting) {
   EXPECT_THAT(Calls(), ElementsAre(10, 0));
 }
 
+TEST_F(DoorStats, RenamesOnlyToANameEndedByEnter) {
+  WriteDoors(2);
+  const std::string before = Read(kDoorFile);
+  terminal.Feed("Ch");
+  EXPECT_EQ(Says("/C2"), "Type new description and press <Enter>\n■ Aborted\n");
+  EXPECT_EQ(Read(kDoorFile), before);
+
+  terminal.Feed("Ch", DosError::DeviceIoError);
+  EXPECT_EQ(Run(doorstat::RunDoorStats, "/C2"), 57);
+  EXPECT_THAT(terminal.output, HasSubstr("■ Error 57 occured"));
+  EXPECT_THAT(terminal.output, Not(HasSubstr("Changed")));
+  EXPECT_EQ(Read(kDoorFile), before);
+}
+
 TEST_F(DoorStats, WithNothingOnFile) {
   EXPECT_THAT(Says(""), HasSubstr("/E                  :    Export dorr data to text file\n"));
   EXPECT_EQ(Says("/S"), "Nothing to display\n");
@@ -151,8 +169,56 @@ TEST_F(DoorStats, ShowsEveryDoorOnSomePage) {
   EXPECT_TRUE(terminal.IsScriptDone());
 }
 
+TEST_F(DoorStats, ResetsEveryDoorInOneGoAndKeepsTheRest) {
+  WriteDoors(2);
+  const std::string rest = "half a door";
+  Write(kDoorFile, Read(kDoorFile) + rest);
+  EXPECT_EQ(Says("/R"), "■ All doors reset to 0 calls\n");
+  const std::string reset = "\0\0\0\0\x96\xC4\0\0\x8B\x61\x01\0"s + std::string(6, '\7');
+  EXPECT_EQ(Read(kDoorFile),
+            "\1\0"s + Pad("DOOR 1", 30) + reset + "\2\0"s + Pad("DOOR 2", 30) + reset + rest);
+}
+
+// A play on another node while every door is reset waits for the new file, and counts there.
+TEST_F(DoorStats, APlayDuringAResetCountsAfterIt) {
+  WriteDoors(3);
+  pid_t player = -1;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view) {
+    if (operation != FileOperation::Rename || player >= 0) return DosError::None;
+    player = fork();
+    if (player == 0) {
+      close_range(3, ~0U, 0);  // the files that the reset holds are its own
+      _exit(RunCommand("orvdstat /P2").output.ends_with("■ Door 2 Updated\n"));
+    }
+    usleep(200'000);  // long enough for it to find the file held
+    return DosError::None;
+  };
+  Says("/R");
+  seam.beforeFileOperation = {};
+  int status = 0;
+  ASSERT_EQ(waitpid(player, &status, 0), player);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_THAT(Calls(), ElementsAre(0, 1, 0));
+}
+
+// Only the end of the door file ends a list of its doors.
+TEST_F(DoorStats, EndsEveryFunctionAtAFailedReadOfTheDoorFile) {
+  WriteDoors(2);
+  const std::string before = Read(kDoorFile);
+  for (const char* commandLine : {"/S", "/E", "/A=CHESS", "/P2", "/R", "/R2", "/C2"}) {
+    SCOPED_TRACE(commandLine);
+    terminal.Feed("Chess", kEnter);
+    FailOn(FileOperation::Read, "ORVDOOR.DAT", DosError::DeviceIoError);
+    EXPECT_EQ(Run(doorstat::RunDoorStats, commandLine), 57);
+    seam.beforeFileOperation = {};
+    EXPECT_THAT(terminal.output, HasSubstr("■ Error 57 occured"));
+    EXPECT_EQ(Read(kDoorFile), before);
+    EXPECT_FALSE(FileExists("ORVDOOR.TXT"));
+  }
+}
+
 TEST_F(DoorStats, AFailureLeavesTheDoorsAsTheyWereOrAsAsked) {
-  for (const char* commandLine : {"/P2", "/A=CHESS"}) {
+  for (const char* commandLine : {"/P2", "/A=CHESS", "/R"}) {
     WriteDoors(2);
     const std::string before = Read(kDoorFile);
     Says(commandLine);
@@ -160,7 +226,12 @@ TEST_F(DoorStats, AFailureLeavesTheDoorsAsTheyWereOrAsAsked) {
     Write(kDoorFile, before);
     ForEachFault([&] { return Run(doorstat::RunDoorStats, commandLine); },
                  [&](const Outcome& outcome) {
-                   EXPECT_TRUE(outcome.killed || outcome.errorlevel != 0);
+                   // Only a run that did all that was asked may end with errorlevel 0.
+                   if (!outcome.killed && outcome.errorlevel == 0) {
+                     EXPECT_EQ(Read(kDoorFile), after);
+                   } else if (!outcome.killed) {
+                     EXPECT_EQ(outcome.errorlevel, DosErrorCode(outcome.injected));
+                   }
                    EXPECT_THAT(Read(kDoorFile), testing::AnyOf(before, after));
                    EXPECT_EQ(Says("/P1"), "■ Door 1 Updated\n");
                  });

@@ -206,6 +206,44 @@ TEST_F(ListsTest, TakeOnlyTheirAreasAndFiles) {
   EXPECT_EQ(Contents("NEWFILES.LST"), "1: DAY30 2: 3: 6: ");
 }
 
+TEST_F(ListsTest, AreNotWrittenOverAnotherListOrAFileOfTheSuite) {
+  BuildBoard({.fileAreas = {{"Tools", {{.name = "A.ZIP", .date = kTestTime.date}}},
+                            {"Games", {{"B.ZIP"}}, 'G'}}});
+  Configure([](ConfigRecord& config) {
+    config.newFilesName.Set("ORVANTA.HIS");
+    const char* names[] = {"ORVANTA.CFG", "allfiles.lst", "Orvanta.Lng",
+                           "GAMES.LST",   "games.lst",    "ORVANTA"};
+    for (int n = 0; n < 6; ++n) {
+      config.groupLists[n].name.Set(names[n]);
+      config.groupLists[n].letters.Set("G");
+    }
+  });
+  std::filesystem::copy_file(BuiltSuiteDir() / "orvanta", Native("ORVANTA/orvanta"));
+  const Snapshot before = TakeSnapshot();
+  ASSERT_EQ(Generate(), 0);
+
+  const std::string taken = " file list name ", notWritten = " already in use. List not written";
+  EXPECT_THAT(Logged(), IsSupersetOf(Lines{
+                            "√ New files" + taken + "ORVANTA.HIS" + notWritten,
+                            "√ Group 1" + taken + "ORVANTA.CFG" + notWritten,
+                            "√ Group 2" + taken + "ALLFILES.LST" + notWritten,
+                            "√ Group 3" + taken + "ORVANTA.LNG" + notWritten,
+                            "√ Group 5" + taken + "GAMES.LST" + notWritten,
+                            "√ Group 6" + taken + "ORVANTA" + notWritten,
+                            "■ Group 4 list = 1 files",
+                        }));
+  EXPECT_THAT(terminal.output, HasSubstr("√ Group 1" + taken + "ORVANTA.CFG" + notWritten));
+  const Snapshot after = TakeSnapshot();
+  for (const char* kept : {"ORVANTA.LNG", "orvanta"}) {
+    EXPECT_EQ(after.at("c/ORVANTA/" + std::string(kept)),
+              before.at("c/ORVANTA/" + std::string(kept)));
+  }
+  EXPECT_FALSE(after.contains("c/ORVANTA/ORVANTA.HIS"));
+  EXPECT_EQ(ReadConfig("").groupLists[0].name.Text(), "ORVANTA.CFG");
+  EXPECT_EQ(Contents("ALLFILES.LST"), "1: A.ZIP 2: B.ZIP ");
+  EXPECT_EQ(Contents("GAMES.LST"), "2: B.ZIP ");
+}
+
 TEST_F(ListsTest, NameTheUndescribedFiles) {
   BuildBoard({.fileAreas = {{"Good", {{.name = "A.ZIP", .description = "Told"}}},
                             {"Bare", {{"B.ZIP"}, {.name = "TWELVE78.ZIP", .uploader = "Ann"}}}}});

@@ -1,4 +1,6 @@
 // A run as a whole: its command words, start-up, screen, logs and ways of failing.
+#include <fstream>
+
 #include "tests/generator/generator_test.h"
 
 namespace {
@@ -198,11 +200,128 @@ TEST_F(RunTest, EndsWithAReasonWhenItCannotGoOn) {
   }
 }
 
+// What callers read: the lists and the screens.
+constexpr const char* kCallersFiles[] = {
+    "ALLFILES.LST", "NEWFILES.LST", "GAMES.LST",    "ORVOVER.ANS",  "ORVOVER.ASC", "MOSTPDL.ANS",
+    "MOSTPDL.ASC",  "TODAYDWN.ANS", "TODAYDWN.ASC", "DISKFREE.ANS", "DISKFREE.ASC"};
+
+class CallersFilesTest : public RunTest {
+ protected:
+  static std::string LastLine(const std::string& text) {
+    return text.substr(text.rfind("\r\n", text.size() - 3) + 2);
+  }
+
+  using Contents = std::map<std::string, std::string>;
+
+  static Contents ReadCallersFiles() {
+    Contents contents;
+    for (const char* name : kCallersFiles) contents[name] = Read(name);
+    return contents;
+  }
+
+  // Names the files that differ, rather than showing them all.
+  static Lines Differing(const Contents& from, const Contents& to) {
+    Lines names;
+    for (const auto& [name, bytes] : from) {
+      if (to.at(name) != bytes) names.push_back(name);
+    }
+    return names;
+  }
+
+  // Gives the files of a first run, after which the board changes so that the next run's differ.
+  Contents RunOnceAndGrowTheBoard() {
+    Configure([](ConfigRecord& config) {
+      config.groupLists[0].name.Set("GAMES.LST");
+      config.groupLists[0].letters.Set("G");
+    });
+    SetSwitches({WritesDiskSpace});
+    seam.driveSpace = [](char) { return DriveSpace{2000 << 20, 1100 << 20}; };
+    EXPECT_EQ(Generate(), 0);
+    const Contents first = ReadCallersFiles();
+    BuildBoard({.fileAreas = {{"Tools", {{"A.ZIP", 2048, {1995, 3, 5}, 7, "Text"}}},
+                              {"Games", {{"B.ZIP", 4096, {2026, 3, 1}, 3, "Maze"}}, 'G'}},
+                .downloadsToday = {{"B.ZIP", "Ann", 5}}});
+    return first;
+  }
+};
+
+TEST_F(CallersFilesTest, AFailedReadEndsTheRunWithItsNumberAndLeavesThemAsTheyWere) {
+  const Contents before = RunOnceAndGrowTheBoard();
+  const Snapshot board = TakeSnapshot();
+
+  const struct {
+    DosError error;
+    int errorlevel;
+  } errors[] = {{DosError::DeviceIoError, 57}, {DosError::AccessDenied, 75}};
+  for (const char* path :
+       {"FILES.EZY", "FILEPATH.EZY", "FLH00002.BBS", "FLT00002.BBS", "ORVANTA.HDR"}) {
+    for (const auto& [error, errorlevel] : errors) {
+      SCOPED_TRACE(path);
+      RestoreSnapshot(board);
+      FailOn(FileOperation::Read, path, error);
+      EXPECT_EQ(Generate(), errorlevel);
+      seam.beforeFileOperation = {};
+      EXPECT_EQ(std::ranges::count(Logged(), "■ Area processing completed"), 1);
+      EXPECT_THAT(Differing(ReadCallersFiles(), before), IsEmpty());
+    }
+  }
+  ASSERT_EQ(Generate(), 0);
+  EXPECT_THAT(Read("GAMES.LST"), HasSubstr("B.ZIP"));
+}
+
+TEST_F(CallersFilesTest, AreEachWhollyOldOrWhollyNewWhereverTheRunFailsOrIsStopped) {
+  const Contents before = RunOnceAndGrowTheBoard();
+  const Snapshot board = TakeSnapshot();
+  ASSERT_EQ(Generate(), 0);
+  const Contents after = ReadCallersFiles();
+  RestoreSnapshot(board);
+
+  // A work file has a name that no DOS program can see.
+  const auto workFiles = [this] {
+    Lines left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string name = entry.path().filename();
+      if (name.starts_with('.')) left.push_back(name);
+    }
+    return left;
+  };
+  ForEachFault([this] { return Generate(); },
+               [&](const Outcome& outcome) {
+                 // A run that went on past what it could not read may have made other lists,
+                 // but whole ones.
+                 const bool gotThrough = !outcome.killed && outcome.errorlevel == 0;
+                 for (const auto& [name, now] : ReadCallersFiles()) {
+                   if (gotThrough) {
+                     EXPECT_TRUE(now.ends_with(LastLine(after.at(name)))) << name;
+                   } else {
+                     EXPECT_TRUE(now == before.at(name) || now == after.at(name)) << name;
+                   }
+                 }
+                 if (!outcome.killed) {
+                   EXPECT_THAT(workFiles(), IsEmpty());
+                 }
+                 ASSERT_EQ(Generate(), 0);
+                 EXPECT_THAT(workFiles(), IsEmpty());
+                 EXPECT_THAT(Differing(ReadCallersFiles(), after), IsEmpty());
+               });
+}
+
 TEST_F(RunTest, KeepsAListThatIsALinkIntoADownloadArea) {
   Write("C:\\FILES\\ALL.TXT", "old");
   std::filesystem::create_symlink(Native("FILES/ALL.TXT"), Native("ORVANTA/allfiles.lst"));
   ASSERT_EQ(Generate(), 0);
   EXPECT_THAT(Read("C:\\FILES\\ALL.TXT"), HasSubstr("A.ZIP"));
+}
+
+TEST_F(RunTest, KeepsTheSpellingOfAnExistingListOrScreen) {
+  for (const char* name : {"NewFiles.lst", "orvover.asc"}) std::ofstream(Native("ORVANTA/") / name);
+  ASSERT_EQ(Generate(), 0);
+  for (const char* name : {"NewFiles.lst", "orvover.asc"}) {
+    EXPECT_THAT(ReadLines(name), Not(IsEmpty())) << name;
+    EXPECT_TRUE(std::filesystem::exists(Native("ORVANTA/") / name)) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Native("ORVANTA/NEWFILES.LST")));
+  EXPECT_FALSE(std::filesystem::exists(Native("ORVANTA/ORVOVER.ASC")));
 }
 
 }  // namespace

@@ -108,7 +108,12 @@ TEST_F(UpgradeTest, LosesNothingWhereverItFailsOrIsStopped) {
   const std::string users = Read(kUsers), extensions = Read(kUsersExt);
   ForEachFault([this] { return Upgrade(); },
                [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
+                 // A run that says it got through has done its work.
+                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 0 ||
+                             outcome.errorlevel == DosErrorCode(outcome.injected));
+                 if (!outcome.killed && outcome.errorlevel == 0) {
+                   EXPECT_THAT(Levels(), ElementsAre(300, 300));
+                 }
                  EXPECT_THAT(Read(kBackup), testing::AnyOf("old", users));
                  EXPECT_THAT(Read(kBackupExt), testing::AnyOf("old", extensions));
                  EXPECT_THAT(Levels(), testing::Each(testing::AnyOf(10, 300)));

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* kHistoryFiles[] = {"MSGBASE.HIS", "MSGBASE.IDX", "ORVANTA.HIS"};
 
 using Numbers = std::vector<int>;
@@ -121,6 +123,23 @@ TEST_F(HistoryRun, RecordsTheDay) {
   EXPECT_EQ(terminal.Row(5), "07-04-2017     16866");
 }
 
+// The host counts a last record cut short; it has nothing to read.
+TEST_F(HistoryRun, ReadsEachFileUpToItsEnd) {
+  BuildBoard({.messageAreas = {{"Chat", 2}},
+              .users = {{.born = {1970, 7, 4}}, {.born = {1970, 7, 4}}},  // 56
+              .callsYesterday = {{1, 2400, 1410, 1355}}});
+  Resize(MessageHeaderFileName(kBoardMessageBase, 1).c_str(), 2 * 186 + 100);
+  Resize("C:\\EZY\\USERSEXT.BBS", 2 * 320 + 200);
+  Resize("C:\\EZY\\YESTER.BBS", 128 + 100);
+  ASSERT_EQ(RunOn(5), 0);
+  EXPECT_THAT(NumbersOf(Read("MSGBASE.HIS")), ElementsAre(3, 0, 200, 50326, 1, 0));
+  const CallerHistoryRecord run = ReadRecords<CallerHistoryRecord>("ORVANTA.HIS").at(0);
+  EXPECT_EQ(run.usersOnFile, 3);
+  EXPECT_THAT(AgeBrackets(run), ElementsAre(0, 0, 0, 2, 0));
+  EXPECT_EQ(run.nodeCalls[0], 1);
+  EXPECT_EQ(run.nodeMinutes[0], 15);
+}
+
 TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
   Ignore(DeleteFile("C:\\EZY\\USERSEXT.BBS"));
   Ignore(DeleteFile("C:\\EZY\\YESTER.BBS"));
@@ -135,6 +154,22 @@ TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
   EXPECT_EQ(RunOn(5), 0);
   EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
   EXPECT_EQ(Files(), recorded);
+
+  // The index is the last that a run writes: a run that has its caller record lacks nothing else,
+  // and gets its index record back.
+  const struct {
+    const char* deleted;
+    Lines files;
+  } cases[] = {{"MSGBASE.IDX", {recorded[0], "\3\0\0\0\x96\xC4\0\0"s, recorded[2]}},
+               {"ORVANTA.HIS", {recorded[0], recorded[1], ""}}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.deleted);
+    for (int n = 0; const char* name : kHistoryFiles) Write(name, recorded[n++]);
+    Ignore(DeleteFile(test.deleted));
+    EXPECT_EQ(RunOn(5), 0);
+    EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
+    EXPECT_EQ(Files(), test.files);
+  }
 }
 
 TEST_F(HistoryRun, FindsTheHeaderFilesBelowTheNodesMessageBasePath) {
@@ -175,7 +210,8 @@ TEST_F(HistoryRun, KeepsEarlierDaysWhateverBecameOfTheFiles) {
       {"partial records", 144 + 23, 24 + 7, 804 + 267, {3, 4, 5, 6, 7, 8, 0, 0}},
       {"index lost", 144, 0, 804, {3, 4, 5, 6, 0, 0, 0, 0}},
       {"index two days behind", 144, 8, 804, {3, 4, 5, 6, 7, 8, 0, 0}},
-      {"third run killed before its index", 144, 16, 804, {3, 4, 7, 8, 0, 0, 0, 0}},
+      {"third run killed before its index", 144, 16, 804, {3, 4, 5, 6, 7, 8, 0, 0}},
+      {"third run killed before its caller record", 144, 16, 536, {3, 4, 7, 8, 0, 0, 0, 0}},
       {"third run killed in its block", 120 + 5, 16, 536, {3, 4, 6, 7, 0, 0, 0}},
       {"last block cut short", 120, 24, 804, {3, 4, 5, 6, 6, 0, 0}},
       {"blocks lost", 0, 24, 804, {0, 0}},
@@ -206,6 +242,7 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
   RestoreSnapshot(firstDay);
   SetSlots(3);
   RunOn(4);
+  Resize("ORVANTA.HIS", 268 + 100);
   Resize("MSGBASE.IDX", 8 + 3);
   SetSlots(2);
   Write("ORVANTA.LOG", "");
@@ -213,8 +250,12 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
 
   ForEachFault([&] { return RunOn(4); },
                [&](const Outcome& outcome) {
-                 if (!outcome.killed) {
-                   EXPECT_EQ(outcome.errorlevel, 57);
+                 // A failure that the run could do without leaves it whole; any other is reported
+                 // and leaves nothing.
+                 if (!outcome.killed && outcome.errorlevel == 0) {
+                   EXPECT_EQ(Files(), wanted);
+                 } else if (!outcome.killed) {
+                   EXPECT_EQ(outcome.errorlevel, DosErrorCode(outcome.injected));
                    EXPECT_EQ(Files(), before);
                    EXPECT_THAT(Read("ORVANTA.LOG"), Not(HasSubstr("successfully")));
                  }
@@ -224,7 +265,7 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
 
                  // Or nobody notices, and the next run is tomorrow's.
                  RestoreSnapshot(left);
-                 const bool wasRecorded = Read("MSGBASE.IDX").size() == 16;
+                 const bool wasRecorded = Read("ORVANTA.HIS").size() == 2 * 268;
                  EXPECT_EQ(RunOn(5), 0);
                  const Numbers links = Links();
                  const int first = links.size() - 1, previous = wasRecorded ? 2 : 0;

@@ -243,4 +243,34 @@ TEST_F(TextFiles, ReportAFailedWrite) {
   EXPECT_EQ(Run(writeLine), 61);
 }
 
+TEST_F(TextFiles, ABulletinPairIsWhollyOldOrWhollyNewWhereverItsWritingFailsOrIsStopped) {
+  // More than a buffer, so that some of it reaches the disk before the end.
+  Bulletin gathered;
+  gathered << Bright(Red) << std::string(100'000, 'x') << endLine;
+  const std::string ansi = gathered.ansi.Text(), plain = gathered.plain.Text();
+  Write("TEST.ANS", "old ansi");
+  Write("TEST.ASC", "old plain");
+  const auto workFiles = [this] {
+    Lines names;
+    for (const auto& entry : std::filesystem::directory_iterator(Native("ORVANTA"))) {
+      if (entry.path().filename().string().starts_with('.')) names.push_back(entry.path());
+    }
+    return names;
+  };
+  ForEachFault(
+      [&] { return Run([&](const std::string&) { WriteBulletin("", "TEST", gathered); }); },
+      [&](const Outcome& outcome) {
+        const std::string nowAnsi = Read("TEST.ANS"), nowPlain = Read("TEST.ASC");
+        EXPECT_THAT(nowAnsi, testing::AnyOf("old ansi", ansi));
+        EXPECT_THAT(nowPlain, testing::AnyOf("old plain", plain));
+        // The plain file follows the other.
+        if (nowPlain == plain) {
+          EXPECT_EQ(nowAnsi, ansi);
+        }
+        if (!outcome.killed) {
+          EXPECT_THAT(workFiles(), IsEmpty());
+        }
+      });
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/ansi_painter.h"
 #include "platform/code_page.h"
 #include "platform/key_decoder.h"
+#include "platform/key_reader.h"
 
 namespace {
 
@@ -48,6 +49,19 @@ TEST(KeyDecoder, KnowsEachTerminalsKeysAlsoWhenTheyArriveInPieces) {
   EXPECT_EQ(DecodeKey("\x1b", MoreBytes::WillNotCome).key, Key{27});
   EXPECT_EQ(DecodeKey("\x1b\x1b", MoreBytes::WillNotCome).length, 1u);
   EXPECT_EQ(DecodeKey("\x1b[1;", MoreBytes::WillNotCome).length, 4u);
+}
+
+TEST(KeyReader, WaitsForTheRestOfAKeyAsLongAsEscDelaySaysWithinReason) {
+  const struct {
+    const char* escDelay;
+    int milliseconds;
+  } cases[] = {
+      {nullptr, 100}, {"", 100},   {"250", 250},  {"0", 0},     {"10000", 10000},
+      {"10001", 100}, {"-5", 100}, {"25ms", 100}, {" 25", 100}, {"99999999999999999999", 100},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscWait(c.escDelay).count(), c.milliseconds) << (c.escDelay ? c.escDelay : "unset");
+  }
 }
 
 TEST(CodePage, EveryCodeHasAGlyphOfItsOwn) {

@@ -114,6 +114,24 @@ TEST_F(ConfigEditorTest, GeneralPageRefusesBadEntriesAndShowsNewColoursAtOnce) {
   EXPECT_EQ(config.frameColour, 31);
 }
 
+TEST_F(ConfigEditorTest, AListNameMayBeNeitherAnotherListsNorOneOfTheSuitesFiles) {
+  terminal.Feed(kPgDn, kPgDn, Says(301));
+  for (const char* name : {"orvanta.cfg", "Msgbase.idx", "ORVANTA", "upgrade.ctl"}) {
+    terminal.Feed(kClear, name, kEnter, Says(323));
+  }
+  terminal.Feed(kClear, "newfiles.lst", kEnter, Says(324), kClear, "games.lst", kEnter, kEnter);
+  terminal.Feed(kClear, "Games.Lst", kEnter, Says(324), kClear, kEnter);
+  terminal.Feed(kPgUp, kPgUp, kRight);
+  Press(kDown, 5);
+  terminal.Feed(kLeft, kEnter, Says(256), kClear, "games.lst", kEnter, Says(324), kClear,
+                "orvanta.lng", kEnter, Says(323), kClear, "new.lst", kEnter);
+  Edit(kEsc, "y");
+  const ConfigRecord config = Saved();
+  EXPECT_EQ(config.groupLists[0].name.Text(), "GAMES.LST");
+  EXPECT_EQ(config.groupLists[1].name.Text(), "");
+  EXPECT_EQ(config.newFilesName.Text(), "NEW.LST");
+}
+
 TEST_F(ConfigEditorTest, StoringAChoiceShowsWhatIsStoredInEveryField) {
   // Typed and left with Tab or Up, an entry stays on the screen until a choice stores.
   Press(kDown, 11);

@@ -17,19 +17,31 @@ std::optional<Key> ScriptedTerminal::ReadKey() {
     const auto step = std::move(script_.front());
     script_.pop_front();
     if (const Key* key = std::get_if<Key>(&step)) return *key;
+    if (std::holds_alternative<DosError>(step)) break;
     std::get<Look>(step)();
   }
+  script_.clear();
   return std::nullopt;
 }
 
-std::optional<std::string> ScriptedTerminal::ReadLine() {
-  std::optional<std::string> line;
-  while (const auto key = ReadKey()) {
-    if (!line) line.emplace();
-    if (key->code == kEnter) break;
-    *line += static_cast<char>(key->code);
+Result<std::string> ScriptedTerminal::ReadLine() {
+  std::string line;
+  while (!script_.empty()) {
+    const auto step = std::move(script_.front());
+    script_.pop_front();
+    if (const DosError* error = std::get_if<DosError>(&step)) {
+      script_.clear();
+      return *error;
+    }
+    if (const Look* look = std::get_if<Look>(&step)) {
+      (*look)();
+    } else if (const int code = std::get<Key>(step).code; code == kEnter) {
+      return line;
+    } else {
+      line += static_cast<char>(code);
+    }
   }
-  return line;
+  return DosError::InputPastEnd;
 }
 
 std::optional<Key> ScriptedTerminal::PeekKey() {

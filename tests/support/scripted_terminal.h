@@ -15,8 +15,9 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal() { SetTerminal(this); }
   ~ScriptedTerminal() override { SetTerminal(nullptr); }
 
-  // Each step is a key, a text to type, or a function that is called when the program has dealt
-  // with the keys before it and waits for the next. After the last step, input ends.
+  // Each step is a key, a text to type, a function that is called when the program has dealt
+  // with the keys before it and waits for the next, or the error with which a read then fails.
+  // After the last step, or a failed read, input ends.
   template <class... Steps>
   void Feed(Steps... steps) {
     (Add(steps), ...);
@@ -44,7 +45,7 @@ class ScriptedTerminal : public Terminal {
   void Bell() override { ++bells; }
   void Pause(std::chrono::milliseconds) override {}
   std::optional<Key> ReadKey() override;
-  std::optional<std::string> ReadLine() override;
+  Result<std::string> ReadLine() override;
   std::optional<Key> PeekKey() override;
   void DiscardTypeAhead() override {}
 
@@ -54,9 +55,10 @@ class ScriptedTerminal : public Terminal {
   void Add(Key key) { script_.emplace_back(key); }
   void Add(int code) { Add(Key{code}); }
   void Add(Look look) { script_.emplace_back(std::move(look)); }
+  void Add(DosError error) { script_.emplace_back(error); }
   void Add(std::string_view text) {
     for (unsigned char c : text) Add(Key{c});
   }
 
-  std::deque<std::variant<Key, Look>> script_;
+  std::deque<std::variant<Key, Look, DosError>> script_;
 };

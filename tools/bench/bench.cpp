@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "lib/dos/error_report.h"
+#include "lib/dos/checked_files.h"
 #include "lib/suite/program.h"
 #include "lib/text/numbers.h"
 #include "lib/text/strings.h"
+#include "lib/text/text_file.h"
 #include "lib/ui/console.h"
 
 namespace {
@@ -36,6 +37,11 @@ void RunCommand(const std::string& command) {
   if (std::system(command.c_str()) == 0) return;
   PrintLine("Failed: " + command);
   EndProgram(DosError::Other);
+}
+
+double PeakMegabytes(const std::string& command) {
+  RunCommand("/usr/bin/time -f %M -o PEAK.TXT " + command + " >/dev/null");
+  return NumericValue(OrFail(LoadFile("PEAK.TXT"), {}, "", "PEAK.TXT")) / 1024;
 }
 
 void Report(std::string_view what, double figure, double limit, std::string_view unit) {

@@ -15,6 +15,9 @@ double BestSeconds(int runs, const std::function<void()>& work,
 // Through the shell. A command that fails ends the benchmark.
 void RunCommand(const std::string& command);
 
+// The most memory that the command took at any one time, in megabytes. Its output is dropped.
+double PeakMegabytes(const std::string& command);
+
 // Prints a figure beside its limit. One that is over the limit fails the benchmark at its end.
 void Report(std::string_view what, double figure, double limit, std::string_view unit);
 

@@ -93,11 +93,6 @@ double Ratio(const std::function<void()>& work, const std::function<void()>& yar
   return ratios[ratios.size() / 2];
 }
 
-double PeakMegabytes() {
-  RunCommand("/usr/bin/time -f %M -o PEAK.TXT orvanta >/dev/null");
-  return NumericValue(OrFail(LoadFile("PEAK.TXT"), {}, "", "PEAK.TXT")) / 1024;
-}
-
 }  // namespace
 
 void Benchmark() {
@@ -107,7 +102,8 @@ void Benchmark() {
   WriteBoardConfig(config);
 
   LayOutFileBase(2000, 250);
-  Report("Generator: peak memory, 2,000 areas of 250 files", PeakMegabytes(), kMemoryLimit, "MB");
+  Report("Generator: peak memory, 2,000 areas of 250 files", PeakMegabytes("orvanta"), kMemoryLimit,
+         "MB");
   const Traffic traffic = TrafficOfLastRun();
   const auto bareLoop = [&traffic] { BareLoop(traffic); };
   const auto removeOutputs = [&traffic] {
@@ -120,5 +116,6 @@ void Benchmark() {
          Ratio(GenerateOnTerminal, Generate, removeOutputs), 1.5, "x");
 
   LayOutFileBase(1, 100'000);
-  Report("Generator: peak memory, one area of 100,000 files", PeakMegabytes(), kMemoryLimit, "MB");
+  Report("Generator: peak memory, one area of 100,000 files", PeakMegabytes("orvanta"),
+         kMemoryLimit, "MB");
 }
