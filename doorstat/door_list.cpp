@@ -69,7 +69,7 @@ void ShowDoors(const DoorFile& doors) {
 
 void ExportDoors(const DoorFile& doors, std::string_view productDir) {
   if (!doors.HasDoors()) return PrintLine("Nothing to do");
-  TextWriter text = CreateTextFile(productDir, "OrvDoor.Txt");
+  TextWriter text = ReplaceTextFile(productDir, "OrvDoor.Txt");
   int64_t exported = 0;
   doors.ForEach([&](const Door& door) {
     text << RecordText(DoorLine(door, " @")) << endLine;

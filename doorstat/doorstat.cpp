@@ -116,7 +116,7 @@ void PlayDoor(std::string_view productDir, std::string_view argument) {
 }
 
 void ListDoors(std::string_view productDir, char function) {
-  if (!ExistsOrFail(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
+  if (!FileExists(JoinPath(productDir, kDoorFile))) return PrintLine("Nothing to display");
   const DoorFile doors = DoorFile::OpenToRead(productDir);
   function == 'S' ? ShowDoors(doors) : ExportDoors(doors, productDir);
 }

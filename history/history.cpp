@@ -29,7 +29,7 @@ MessageBase FindMessageBase(const std::string& hostDir, const Log& log) {
   constexpr CallSite kOpen{111}, kRead{122};
   const auto config = ReadHostConfig(hostDir, kOpen, kRead);
   if (!config) RefuseWithout(kHostConfigLabel, log);
-  if (!ExistsOrFail(JoinPath(hostDir, "CONSTANT.EZY"))) RefuseWithout("CONSTANT.EZY", log);
+  if (!FileExists(JoinPath(hostDir, "CONSTANT.EZY"))) RefuseWithout("CONSTANT.EZY", log);
   // The header files lie below the path with a backslash after it: an empty path is the root.
   const std::string_view path = config->messageBasePath.View();
   return {path.empty() ? "\\" : WithBackslash(path),

@@ -11,7 +11,7 @@ namespace misc {
 namespace {
 
 void ListDownloadPaths(const File& paths, const Log& log) {
-  TextWriter list = CreateTextFile("", "FILES.DIR");
+  TextWriter list = ReplaceTextFile("", "FILES.DIR");
   int64_t written = 0;
   ForEachRecord<FilePathRecord>(paths, [&](const FilePathRecord& area) {
     if (area.downloadPath.IsEmpty()) return;
@@ -60,7 +60,7 @@ void DumpAreas(const Job& job, const Dump& dump) {
   if (!areas) EndWith("■ Could not open " + dump.hostFile, areas.Error());
 
   constexpr int kLinesPerPage = 52;
-  TextWriter list = CreateTextFile(job.config.productDir.Text(), dump.listFile);
+  TextWriter list = ReplaceTextFile(job.config.productDir.Text(), dump.listFile);
   const auto startPage = [&] { list << '\f' << endLine << dump.heading << endLine; };
   startPage();
   int64_t written = 0;

@@ -57,7 +57,7 @@ void FollowNotifyList(Lines lines, const Log& log) {
 void SendNotifyMessages(const Job& job) {
   job.log.WriteLogLine("■ LIST: Begin creation of notify messages to nodes");
   const std::string path = JoinPath(job.productDir, kNotifyListFile);
-  if (IsMissing(path)) {
+  if (!FileExists(path)) {
     job.log.WriteLogLine("■ LIST: ORVANTA.NOT not located in Ezycom system path. Aborted",
                          Echo::Yes);
   } else {

@@ -21,7 +21,7 @@ std::string FailureText(const std::string& path, DosError error) {
 // Gives what the sysop is told of it.
 std::string DeleteBoth(const std::string& header, const std::string& companion) {
   for (const std::string& path : {header, companion}) {
-    if (IsMissing(path)) continue;
+    if (!FileExists(path)) continue;
     const DosError error = DeleteFile(path);
     if (Failed(error)) return ' ' + FailureText(path, error);
   }
@@ -72,7 +72,7 @@ void CleanAreaHeaders(const Job& job) {
       OfferDeletion(header, companion);
       continue;
     }
-    if (IsMissing(header) && FileExists(companion)) DeleteOrphan(companion, job.log);
+    if (!FileExists(header) && FileExists(companion)) DeleteOrphan(companion, job.log);
     PrintLine(" located at " + header);
   }
   PrintLine("Processing completed.");

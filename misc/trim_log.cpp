@@ -1,21 +1,14 @@
 // TRIM: shortens the log to the runs of the last days.
-#include <algorithm>
+#include <memory>
 
 #include "misc/common.h"
 #include "misc/functions.h"
+#include "misc/recent_runs.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
 
 namespace misc {
 namespace {
-
-DayNumber HeadingDay(std::string_view heading) {
-  constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
-  const size_t position = kMonths.find(Columns(heading, 17, 3)) + 1;  // not found: January
-  return DateToDays(ZeroPadded(position / 3 + 1, 2)
-                        .append(Columns(heading, 14, 2))
-                        .append(Columns(heading, 21, 4)));
-}
 
 struct Trimmed {
   int64_t read, kept;
@@ -26,24 +19,32 @@ Trimmed DropRunsBefore(int64_t firstDay, const std::string& path) {
   // Begun before the reading, so that no other program's line falls between the two.
   auto replacement = Replacement::Begin(path, "Orvanta.$$$");
   CheckPath(replacement.Error(), path);
-  Lines lines = LoadLinesOrFail(path);
-  const int64_t read = lines.size();
+  const File log = Labelled(OpenFile(path, Access::Read), {}, LabelOf(path));
 
-  const auto beginsRecentRun = [firstDay](const std::string& line) {
-    return line.starts_with("-----") && HeadingDay(line) >= firstDay;
+  RecentRuns runs(firstDay);
+  const auto writeKept = [&] {
+    CheckPath(replacement->Content().WriteString(runs.Kept()), path);
+    runs.Kept().clear();
   };
-  lines.erase(lines.begin(), std::ranges::find_if(lines, beginsRecentRun));
-  CheckPath(replacement->Content().WriteString(ArrayToBuffer(lines)), path);
+  constexpr size_t kPiece = 64 * 1024;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+  for (int64_t offset = 0;; offset += kPiece) {
+    const auto count = log.ReadUpTo(offset, {buffer.get(), kPiece});
+    Check(count.Error(), log);
+    runs.Take({buffer.get(), *count});
+    if (runs.Kept().size() >= kPiece) writeKept();
+    if (*count < kPiece) break;  // only the end gives less
+  }
+  runs.End();
+  writeKept();
   CheckPath(replacement->Commit(), path);
-
-  const auto counts = [](const std::string& line) { return !line.starts_with(' '); };
-  return {read, std::ranges::count_if(lines, counts)};
+  return {runs.LinesRead(), runs.LinesKept()};
 }
 
 }  // namespace
 
 void TrimLog(const Job& job) {
-  if (IsMissing(job.log.path)) EndWith("■ Cannot find log file to trim!");
+  if (!FileExists(job.log.path)) EndWith("■ Cannot find log file to trim!");
   job.log.WriteLogLine("■ TRIM: Start trimming Orvanta Log file");
   const int64_t days = WholeValue(Columns(job.commandLine.words, 6));
   PrintLine("Trimming ORVANTA.LOG to" + PrintedNumber(days) + "days or less..");

@@ -192,8 +192,11 @@ OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& 
 }
 
 Result<std::vector<std::string>> ListFolder(const std::string& folder) {
-  if (DosError error = seam.Fault(FileOperation::DirRead, ToDosPath(folder)); Failed(error)) {
-    return error;
+  // The DOS name is worked out only for a test that is watching, as scans come by the thousand.
+  if (seam.beforeFileOperation) {
+    if (DosError error = seam.Fault(FileOperation::DirRead, ToDosPath(folder)); Failed(error)) {
+      return error;
+    }
   }
   std::vector<std::string> names;
   DIR* directory = opendir(folder.c_str());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -35,6 +36,8 @@ struct Place {
 };
 
 std::map<char, Drive> drives;
+// Drives whose folder could not be looked at, with the reason: they are not taken for missing ones.
+std::map<char, DosError> unreadableDrives;
 char currentDrive = 'C';
 
 struct {
@@ -78,6 +81,9 @@ Result<Place> PlaceOf(std::string_view path) {
   if (HasDrive(path)) {
     place.letter = Capital(path[0]);
     path.remove_prefix(2);
+  }
+  if (const auto fault = unreadableDrives.find(place.letter); fault != unreadableDrives.end()) {
+    return fault->second;
   }
   if (!DriveExists(place.letter)) return DosError::InvalidDrive;
   // Every path a program opens comes through here, so the characters are looked at one by one.
@@ -127,6 +133,7 @@ Result<Place> DirectoryPlace(std::string_view directory) {
 void MountDrives() {
   ForgetFolders();
   drives.clear();
+  unreadableDrives.clear();
   lastFolder = {};
   std::error_code error;
   const fs::path workingDirectory = fs::current_path(error);
@@ -136,7 +143,12 @@ void MountDrives() {
     if (!folder || !*folder) continue;
     anySet = true;
     const fs::path root = fs::canonical(folder, error);
-    if (fs::is_directory(root, error)) drives[letter].root = root;
+    if (!error && fs::is_directory(root, error)) drives[letter].root = root;
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+      errno = error.value();
+      unreadableDrives[letter] = LastSystemError();
+    }
   }
   if (!anySet && !workingDirectory.empty()) drives['C'].root = workingDirectory;
 

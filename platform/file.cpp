@@ -26,6 +26,7 @@ struct OpenMode {
   Sharing sharing = Sharing::DenyNone;
   WhenBusy whenBusy = WhenBusy::Fail;
   int flags = 0;
+  bool isCreate = false;  // a refusal then says what it found under the name
 };
 
 int OpenNative(const std::string& nativePath, int flags) {
@@ -54,11 +55,14 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
   } else {
     const auto path = creates ? Resolve(dosPath) : ResolveExisting(dosPath);
     if (!path) return path.Error();
+    const auto refused = [&](DosError error) {
+      return mode.isCreate ? RefineCreateError(error, *path) : error;
+    };
     const auto operation = path->exists ? FileOperation::Open : FileOperation::Create;
-    if (DosError error = seam.Fault(operation, dosPath); Failed(error)) return error;
+    if (DosError error = seam.Fault(operation, dosPath); Failed(error)) return refused(error);
     nativePath = path->Whole();
     descriptor = OpenNative(nativePath, flags);
-    if (descriptor < 0) return LastSystemError();
+    if (descriptor < 0) return refused(LastSystemError());
   }
 
   struct stat opened, named;
@@ -69,7 +73,9 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
   }
   File file(descriptor, dosPath, opened.st_size);
   if (S_ISDIR(opened.st_mode) || S_ISFIFO(opened.st_mode)) return DosError::AccessDenied;
-  if (writes && IsReadOnly(opened)) return DosError::AccessDenied;
+  if (writes && IsReadOnly(opened)) {
+    return mode.isCreate ? DosError::ReadOnlyConflict : DosError::AccessDenied;
+  }
   if (!ClaimSharing(descriptor, mode.access, mode.sharing)) return DosError::SharingConflict;
   // If the file was replaced since we opened it, what we write would go to the discarded one.
   if (writes && (stat(nativePath.c_str(), &named) != 0 || !IsSame(opened, named))) {
@@ -109,6 +115,7 @@ File& File::operator=(File&& other) noexcept {
 }
 
 Result<int64_t> File::FileLength() const {
+  if (DosError error = seam.Fault(FileOperation::Stat, path_); Failed(error)) return error;
   struct stat status;
   if (fstat(descriptor_, &status) != 0) return LastSystemError();
   return status.st_size;
@@ -178,7 +185,7 @@ Result<File> OpenOrCreateFile(std::string_view path, Sharing sharing, WhenBusy w
 }
 
 Result<File> CreateFile(std::string_view path) {
-  auto file = OpenOrCreateFile(path);
+  auto file = Open(path, {.access = Access::ReadWrite, .flags = O_CREAT, .isCreate = true});
   if (!file) return file;
   const auto length = file->FileLength();
   const DosError error = length && *length > 0 ? file->Truncate(0) : length.Error();

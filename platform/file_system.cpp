@@ -86,19 +86,42 @@ Result<int64_t> FileSizeByName(std::string_view pattern) {
   return DosError::FileNotFound;
 }
 
-bool IsMissing(std::string_view path) {
-  if (Failed(seam.Fault(FileOperation::Stat, path))) return false;
-  const DosError error = ResolveExisting(path).Error();
-  return error == DosError::FileNotFound || error == DosError::PathNotFound ||
-         error == DosError::InvalidDrive;
+namespace {
+
+// What a failed look-up says when it failed by finding nothing.
+Result<Presence> PresenceBy(DosError error, std::initializer_list<DosError> nothingThere) {
+  if (!Failed(error)) return Presence::There;
+  if (std::ranges::find(nothingThere, error) != nothingThere.end()) return Presence::Missing;
+  return error;
 }
 
-bool IsSameFile(std::string_view a, std::string_view b) {
-  if (Failed(seam.Fault(FileOperation::Stat, a))) return false;
+}  // namespace
+
+Result<Presence> LookUpFile(std::string_view pattern) {
+  // No file can have a name that is not valid.
+  return PresenceBy(FileSizeByName(pattern).Error(),
+                    {DosError::FileNotFound, DosError::PathNotFound, DosError::InvalidDrive,
+                     DosError::BadFilename});
+}
+
+Result<Presence> LookUpName(std::string_view path) {
+  if (DosError error = seam.Fault(FileOperation::Stat, path); Failed(error)) return error;
+  return PresenceBy(ResolveExisting(path).Error(),
+                    {DosError::FileNotFound, DosError::PathNotFound, DosError::InvalidDrive});
+}
+
+Result<bool> LeadToOneFile(std::string_view a, std::string_view b) {
+  if (DosError error = seam.Fault(FileOperation::Stat, a); Failed(error)) return error;
   const auto first = ResolveExisting(a), second = ResolveExisting(b);
+  if (!first || !second) {
+    const DosError error = first ? second.Error() : first.Error();
+    return error == DosError::FileNotFound ? Result<bool>(false) : Result<bool>(error);
+  }
   struct stat one, other;
-  return first && second && stat(first->Whole().c_str(), &one) == 0 &&
-         stat(second->Whole().c_str(), &other) == 0 && IsSame(one, other);
+  if (stat(first->Whole().c_str(), &one) != 0 || stat(second->Whole().c_str(), &other) != 0) {
+    return errno == ENOENT ? Result<bool>(false) : Result<bool>(LastSystemError());
+  }
+  return IsSame(one, other);
 }
 
 DosError DeleteFile(std::string_view dosPath) {
@@ -122,10 +145,20 @@ DosError RenameFile(std::string_view oldPath, std::string_view newPath) {
 DosError MakeDir(std::string_view dosPath) {
   const auto path = Resolve(dosPath);
   if (!path) return path.Error();
-  if (path->exists) return DosError::AccessDenied;
-  if (DosError error = seam.Fault(FileOperation::MakeDir, dosPath); Failed(error)) return error;
-  if (mkdir(path->Whole().c_str(), 0777) != 0) return LastSystemError();
+  if (path->exists) return RefineCreateError(DosError::AccessDenied, *path);
+  if (DosError error = seam.Fault(FileOperation::MakeDir, dosPath); Failed(error)) {
+    return RefineCreateError(error, *path);
+  }
+  if (mkdir(path->Whole().c_str(), 0777) != 0) return RefineCreateError(LastSystemError(), *path);
   return DosError::None;
+}
+
+DosError RefineCreateError(DosError error, const NativePath& path) {
+  if (error != DosError::AccessDenied) return error;
+  if (!path.exists) return DosError::DirectoryFull;
+  struct stat status;
+  if (stat(path.Whole().c_str(), &status) != 0) return error;
+  return IsReadOnly(status) ? DosError::ReadOnlyConflict : error;
 }
 
 DosError RemoveDir(std::string_view dosPath) {

@@ -10,15 +10,18 @@
 // A program of the suite, such as orvanta, also answers to its DOS name, ORVANTA.EXE.
 Result<int64_t> FileSizeByName(std::string_view pattern);
 
-inline bool FileExists(std::string_view pattern) {
-  return !Failed(FileSizeByName(pattern).Error());
-}
+// The answer of a look-up that could be made. One that failed otherwise than by finding nothing
+// there answers with its error instead, which is neither.
+enum class Presence { There, Missing };
 
-// True only when it is certain that nothing has the name, rather than that we may not look.
-bool IsMissing(std::string_view path);
+// Whether a file matches the name or wildcard pattern, as FileSizeByName finds it.
+Result<Presence> LookUpFile(std::string_view pattern);
+
+// Whether anything, a file or a directory, has the name.
+Result<Presence> LookUpName(std::string_view path);
 
 // Whether two paths lead to one file or directory, under whatever names and links.
-bool IsSameFile(std::string_view a, std::string_view b);
+Result<bool> LeadToOneFile(std::string_view a, std::string_view b);
 
 DosError DeleteFile(std::string_view path);
 

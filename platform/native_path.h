@@ -33,3 +33,8 @@ void HandOnDrives();
 
 // Renames between two native paths, and never over an existing file.
 DosError RenameToFreeName(const std::string& from, const std::string& to);
+
+// What a create or make-directory that was refused with "access denied" tells of the name it was
+// looked up as: a read-only one is error 87, and one that is not there, so that the directory would
+// not take it, is error 67. Any other answer stays as it is.
+DosError RefineCreateError(DosError error, const NativePath& path);

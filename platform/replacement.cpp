@@ -57,7 +57,7 @@ Result<Replacement> Replacement::Begin(std::string_view dosPath, std::string_vie
   if (path->exists) {
     if (existing == Existing::Refuse) return DosError::FileAlreadyExists;
     auto target = OpenOrCreateFile(dosPath, Sharing::DenyWrite, WhenBusy::Wait);
-    if (!target) return target.Error();
+    if (!target) return RefineCreateError(target.Error(), *path);
     if (fstat(target->Descriptor(), &old) != 0) return LastSystemError();
     if (!S_ISREG(old.st_mode)) return DosError::AccessDenied;
     replacement.target_ = std::move(*target);
@@ -75,7 +75,7 @@ Result<Replacement> Replacement::Begin(std::string_view dosPath, std::string_vie
       (workName.empty() ? '.' + path->name + ".orvanta-new" : ToUtf8(FileNameCase(workName)));
 
   auto work = CreateWorkFile(replacement.workPath_, dosPath);
-  if (!work) return work.Error();
+  if (!work) return RefineCreateError(work.Error(), *path);
   replacement.work_ = std::move(*work);
   if (path->exists) {
     TakeOwner(replacement.work_, old);
@@ -124,8 +124,10 @@ DosError ReplaceFile(std::string_view path, std::string_view content, std::strin
 DosError CopyFile(std::string_view source, std::string_view destination, Existing existing) {
   const auto from = OpenFile(source, Access::Read);
   if (!from) return from.Error();
-  if (existing == Existing::Replace && IsSameFile(source, destination)) {
-    return DosError::AccessDenied;
+  if (existing == Existing::Replace) {
+    const auto same = LeadToOneFile(source, destination);
+    if (!same) return same.Error();
+    if (*same) return DosError::AccessDenied;
   }
   auto copy = Replacement::Begin(destination, {}, existing);
   if (!copy) return copy.Error();

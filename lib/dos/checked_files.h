@@ -16,23 +16,35 @@ inline void Check(DosError error, const File& file, CallSite site = {}) {
   Check(error, site, file.label.directory, file.label.name);
 }
 
-inline void CheckPath(DosError error, std::string_view path) {
+inline void CheckPath(DosError error, std::string_view path, CallSite site = {}) {
   const FileLabel label = LabelOf(path);
-  Check(error, {}, label.directory, label.name);
-}
-
-// False only when the file is certainly not there; a failure to look is the fatal report.
-inline bool ExistsOrFail(std::string_view path) {
-  const DosError error = FileSizeByName(path).Error();
-  if (error == DosError::FileNotFound || error == DosError::PathNotFound) return false;
-  CheckPath(error, path);
-  return true;
+  Check(error, site, label.directory, label.name);
 }
 
 template <class T>
 T OrFail(Result<T> result, CallSite site, std::string_view path, std::string_view fileName) {
   Check(result.Error(), site, path, fileName);
   return std::move(*result);
+}
+
+template <class T>
+T OrFailOn(Result<T> result, std::string_view path) {
+  CheckPath(result.Error(), path);
+  return std::move(*result);
+}
+
+// Only "no such file or folder" is an answer of no. Any other failure to look is a fatal report,
+// so that a disk that cannot be read is never taken for one without the file.
+inline bool FileExists(std::string_view pattern) {
+  return OrFailOn(LookUpFile(pattern), pattern) == Presence::There;
+}
+
+inline bool IsMissing(std::string_view path) {
+  return OrFailOn(LookUpName(path), path) == Presence::Missing;
+}
+
+inline bool IsSameFile(std::string_view a, std::string_view b) {
+  return OrFailOn(LeadToOneFile(a, b), a);
 }
 
 // For a file that is to be reported otherwise than by the directory and name it was opened with.
@@ -53,7 +65,11 @@ inline File OpenOrFail(std::string_view directory, std::string_view name, Access
 inline std::optional<File> OpenUnlessMissing(std::string_view path, CallSite site,
                                              FileLabel label) {
   auto opened = OpenFile(path, Access::Read);
-  if (!opened && IsMissing(path)) return std::nullopt;
+  if (!opened) {
+    // A look-up that fails too leaves the open's own error for the report.
+    const auto presence = LookUpName(path);
+    if (presence && *presence == Presence::Missing) return std::nullopt;
+  }
   return Labelled(std::move(opened), site, std::move(label));
 }
 

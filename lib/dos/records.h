@@ -6,6 +6,29 @@
 #include "lib/dos/checked_files.h"
 #include "lib/dos/read_buffer.h"
 
+// What a read of one record came to. A failure other than the end of the file is the fatal report,
+// so that an I/O error never passes for the end and a loop never stops short on one.
+enum class ReadResult { Read, PastEnd };
+
+// The end is a read past the last byte, or a last record that is cut short.
+inline ReadResult EndOrCheck(DosError error, const File& file, CallSite site) {
+  if (error == DosError::InputPastEnd) return ReadResult::PastEnd;
+  Check(error, file, site);
+  return ReadResult::Read;
+}
+
+// Records count from 1.
+template <Record T>
+ReadResult ReadOrEnd(const File& file, int64_t n, T& record, CallSite site = {}) {
+  return EndOrCheck(file.ReadAt(n, record), file, site);
+}
+
+template <Record T>
+ReadResult ReadOrEnd(ReadBuffer& buffer, const File& file, int64_t n, T& record,
+                     CallSite site = {}) {
+  return EndOrCheck(buffer.ReadAt(n, record), file, site);
+}
+
 // Calls `visit` with each of the first `count` records. A read past the end, as of a last record
 // cut short or of a file that has shrunk meanwhile, ends it.
 template <Record T>
@@ -13,9 +36,7 @@ void ForFirstRecords(const File& file, int64_t count, auto visit, CallSite site 
   ReadBuffer buffer(file);
   T record;
   for (int64_t n = 1; n <= count; ++n) {
-    const DosError error = buffer.ReadAt(n, record);
-    if (error == DosError::InputPastEnd) return;
-    Check(error, file, site);
+    if (ReadOrEnd(buffer, file, n, record, site) == ReadResult::PastEnd) return;
     visit(record);
   }
 }

@@ -16,7 +16,12 @@ Result<std::string> BytesAt(const File& file, int64_t offset, size_t count) {
 }
 
 DosError StoreContent(std::string_view path, const Content& content, const File& model) {
-  if (!content) return IsMissing(path) ? DosError::None : DeleteFile(path);
+  if (!content) {
+    // An undo step too: it answers with its error rather than ending the program.
+    const auto presence = LookUpName(path);
+    if (!presence) return presence.Error();
+    return *presence == Presence::Missing ? DosError::None : DeleteFile(path);
+  }
   auto replacement = Replacement::Begin(path);
   if (!replacement) return replacement.Error();
   DosError error = replacement->Content().WriteString(*content);
@@ -27,7 +32,9 @@ DosError StoreContent(std::string_view path, const Content& content, const File&
 }  // namespace
 
 Result<Content> LoadContent(std::string_view path) {
-  if (IsMissing(path)) return Content();
+  const auto presence = LookUpName(path);
+  if (!presence) return presence.Error();
+  if (*presence == Presence::Missing) return Content();
   auto bytes = LoadFile(path);
   if (!bytes) return bytes.Error();
   return Content(std::move(*bytes));

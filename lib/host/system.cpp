@@ -23,7 +23,7 @@ void RequireHostVersion(const HostConstantsRecord& constants) {
 
 std::optional<std::string> HostConfigName(std::string_view hostDir) {
   for (const char* name : {"CONFIG.1", "CONFIG.EZY"}) {
-    if (ExistsOrFail(JoinPath(hostDir, name))) return name;
+    if (FileExists(JoinPath(hostDir, name))) return name;
   }
   return std::nullopt;
 }

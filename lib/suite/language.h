@@ -6,6 +6,7 @@
 
 #include "lib/dos/checked_files.h"
 #include "lib/dos/fields.h"
+#include "lib/dos/records.h"
 
 constexpr std::string_view kLanguageFile = "ORVANTA.LNG";
 constexpr int kLanguageLines = 562;
@@ -30,10 +31,11 @@ class LanguageFile {
     return std::string(Read(n, read).text.Whole());
   }
 
-  // For a screen that can do without the line.
-  std::string LineOrEmpty(int n) const {
+  // For a screen that can do without a line beyond the end; a file that cannot be read is still
+  // a fatal report.
+  std::string LineOrEmpty(int n, CallSite read = {}) const {
     LanguageLine line;
-    return Failed(file_.ReadAt(n, line)) ? "" : line.text.Text();
+    return ReadOrEnd(file_, n, line, read) == ReadResult::Read ? line.text.Text() : "";
   }
 
  private:

@@ -11,15 +11,14 @@ namespace {
 
 // The directory that the variable names, or nothing when it is unset.
 std::string DirectoryFromVariable(const char* name, CallSite site, const StartupRules& rules) {
-  const EnvDir found = GetEnvDir(name);
+  const EnvDir found = GetEnvDir(name, site);
   if (found.status == EnvStatus::Found || found.status == EnvStatus::Unset) return found.directory;
   SetColour(rules.refusalColour);
   if (found.status == EnvStatus::BadDrive) {
     PrintLine("■ Invalid drive specified on environment variable");
   } else if (found.status == EnvStatus::BadSyntax) {
     PrintLine("■ Invalid syntax specified on environment variable");
-  } else if (rules.reportsBadDirectory || found.error != DosError::PathNotFound) {
-    // Only a directory that is not there is refused in a line; a failure to look is a failure.
+  } else if (rules.reportsBadDirectory) {
     PrintErr(found.error, site, Quoted(EnvironmentValue("ORVANTA")), kConfigFile);
   } else {
     PrintLine("■ Error " + PrintedNumber(DosErrorCode(found.error)) + ": unable to continue");
@@ -36,14 +35,16 @@ std::string FirstGiven(std::initializer_list<std::string> directories) {
 
 }  // namespace
 
-EnvDir GetEnvDir(const char* name) {
+EnvDir GetEnvDir(const char* name, CallSite site) {
   const std::string value = EnvironmentValue(name);
   if (value.empty()) return {EnvStatus::Unset, ""};
   const std::string directory = UpperCase(TrimRight(value));
   if (Contains(directory, ' ')) return {EnvStatus::BadSyntax, name};
   const DosError error = DirExists(directory);
   if (error == DosError::InvalidDrive) return {EnvStatus::BadDrive, name, error};
-  if (Failed(error)) return {EnvStatus::Failed, name, error};
+  if (error == DosError::PathNotFound) return {EnvStatus::Failed, name, error};
+  // A directory that is there but cannot be looked at is a fault of the disk, not of the setting.
+  if (Failed(error)) CheckPath(error, directory, site);
   return {EnvStatus::Found, WithBackslash(directory)};
 }
 
@@ -53,7 +54,7 @@ Suite StartSuite(const StartupRules& rules) {
   const std::string hostDir = DirectoryFromVariable("EZY", CallSite{35}, rules);
 
   const std::string configPath = JoinPath(suite.configDir, kConfigFile);
-  if (!rules.noConfigMessage.empty() && !ExistsOrFail(configPath)) {
+  if (!rules.noConfigMessage.empty() && !FileExists(configPath)) {
     PrintLine(rules.noConfigMessage);
     EndProgram();
   }

@@ -15,7 +15,8 @@ struct EnvDir {
   DosError error = DosError::None;  // of the directory test
 };
 
-EnvDir GetEnvDir(const char* name);
+// Only a directory that is not there is a status; any other failure to look is the fatal report.
+EnvDir GetEnvDir(const char* name, CallSite site = {});
 
 // The points in which the batch programs' start-ups differ.
 struct StartupRules {

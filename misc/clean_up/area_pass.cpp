@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lib/ui/console.h"
+#include "misc/common.h"
 #include "platform/file_system.h"
 
 namespace misc {
@@ -13,7 +14,7 @@ constexpr CallSite kReadingFile{317}, kWritingFlags{404};
 
 File OpenHeader(const CleanUp& cleanUp, int area) {
   const std::string path = FileAreaHeaderName(cleanUp.fileBasePath, area);
-  if (IsMissing(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
+  if (!FileExists(path)) PrintErr(DosError::FileNotFound, CallSite{174}, cleanUp.hostDir, path);
   const FileLabel label{cleanUp.hostDir, path};
   if (cleanUp.mode.testOnly) return Labelled(OpenFile(path, Access::Read), CallSite{185}, label);
   return Labelled(OpenFile(path, Access::ReadWrite, Sharing::DenyWrite), CallSite{190}, label);
@@ -39,34 +40,68 @@ std::optional<Date> AgeDate(const FileListHeaderRecord& file, TextWriter& report
   EndProgram(DosError::DiskFull);
 }
 
-// True when the file has left its area.
-bool DisposeOf(CleanUp& cleanUp, const FileListHeaderRecord& file, std::string_view downloadPath) {
-  // However the run ends, the report names every file that it touched.
-  cleanUp.report.Flush();
-  ShowScreen();
-  const Disposal disposal = cleanUp.mode.deletes
-                                ? DeleteListedFile(downloadPath, file)
-                                : MoveListedFile(downloadPath, file, cleanUp.holding);
-  if (disposal.outcome == Disposal::Done) return true;
-  if (disposal.outcome == Disposal::OutOfRoom) StopOutOfRoom(cleanUp);
-  WriteFailure(cleanUp.report, disposal, JoinPath(downloadPath, file.fileName.View()));
-  return false;
-}
-
 // Only the flag byte is written, and from a fresh reading: the host does not heed our lock, and may
 // have counted a download or changed another flag during a long copy.
-void SetFlag(File& header, int64_t n, FileFlag flag) {
-  auto file = ReadOrFail<FileListHeaderRecord>(header, n, kReadingFile);
-  flag.Set(file, true);
+DosError SetFlag(File& header, int64_t n, FileFlag flag, bool on) {
+  FileListHeaderRecord file;
+  if (DosError error = header.ReadAt(n, file); Failed(error)) return error;
+  flag.Set(file, on);
   const int64_t offset = (n - 1) * sizeof file + offsetof(FileListHeaderRecord, fileFlags);
-  Check(header.WriteBlockAt(offset, BytesOf(std::as_const(file.fileFlags))), header, kWritingFlags);
+  return header.WriteBlockAt(offset, BytesOf(std::as_const(file.fileFlags)));
+}
+
+// The record is flagged before the file leaves its area, and the flag is taken back when it cannot
+// leave. So however the run fails or is stopped, a record without the flag has its file in the
+// area, and a flagged one has its file held (or deleted), if perhaps still in the area too. The
+// report names the file before any of it is done.
+void DisposeOf(CleanUp& cleanUp, File& header, int64_t n, const FileListHeaderRecord& file,
+               std::string_view downloadPath, bool flagged) {
+  const bool moving = !cleanUp.mode.deletes;
+  const FileFlag flag = moving ? IsOffline : IsDeleted;
+  const std::string path = JoinPath(downloadPath, file.fileName.View());
+  const auto fail = [&](Disposal disposal) {
+    WriteFailure(cleanUp.report, disposal, path, cleanUp.mode);
+  };
+  cleanUp.report.Flush();
+  ShowScreen();
+
+  Disposal step = CheckPlaces(downloadPath, file, moving ? &cleanUp.holding : nullptr);
+  if (step.outcome == Disposal::Done && moving) {
+    step = CopyToHolding(downloadPath, file, cleanUp.holding);
+  }
+  if (step.outcome == Disposal::OutOfRoom) StopOutOfRoom(cleanUp);
+  if (step.outcome != Disposal::Done) return fail(step);
+
+  if (!flagged) {
+    if (DosError error = SetFlag(header, n, flag, true); Failed(error)) {
+      fail({Disposal::MarkFailed, error});
+      cleanUp.report.Close();
+      Check(error, header, kWritingFlags);
+    }
+  }
+  step = RemoveFromArea(downloadPath, file, moving);
+  if (step.outcome == Disposal::Done) return;
+  fail(step);
+  if (flagged) return;
+  cleanUp.report.Flush();
+  Check(SetFlag(header, n, flag, false), header, kWritingFlags);
+}
+
+bool IsLeftBehind(const CleanUp& cleanUp, const FileListHeaderRecord& file,
+                  std::string_view downloadPath) {
+  const bool moving = !cleanUp.mode.deletes;
+  if (!(moving ? IsOffline : IsDeleted)(file)) return false;
+  return IsLeftBehind(downloadPath, file, moving ? &cleanUp.holding : nullptr);
 }
 
 Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath) {
   Tallies area;
   for (int64_t n = 1, count = RecordCount<FileListHeaderRecord>(header); n <= count; ++n) {
     // Not read ahead: the host may be counting downloads while we move files.
-    const auto file = ReadOrFail<FileListHeaderRecord>(header, n, kReadingFile);
+    FileListHeaderRecord file;
+    const DosError read = header.ReadAt(n, file);
+    if (read == DosError::InputPastEnd) break;  // what is left of a record at the end
+    Check(read, header, kReadingFile);
     area.processed.Add(file);
     cleanUp.run.processed.Add(file);
     if (file.downloads >= cleanUp.config.cleanMaxDownloads) continue;
@@ -82,8 +117,10 @@ Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath
       cleanUp.report << endLine;
     } else if (!IsDeleted(file) && !IsOffline(file)) {
       BeginFileLine(cleanUp.report, file, *date, age);
-      if (!DisposeOf(cleanUp, file, downloadPath)) continue;
-      SetFlag(header, n, cleanUp.mode.deletes ? IsDeleted : IsOffline);
+      DisposeOf(cleanUp, header, n, file, downloadPath, false);
+    } else if (IsLeftBehind(cleanUp, file, downloadPath)) {
+      BeginFileLine(cleanUp.report, file, *date, age);  // a stopped run's, which is finished
+      DisposeOf(cleanUp, header, n, file, downloadPath, true);
     }
   }
   return area;

@@ -1,7 +1,9 @@
 #include "misc/clean_up/disposal.h"
 
+#include "lib/dos/checked_files.h"
 #include "lib/dos/paths.h"
 #include "lib/text/strings.h"
+#include "misc/common.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
@@ -17,28 +19,44 @@ bool IsSafePlace(std::string_view directory, std::string_view name) {
          name.find_first_of("\\/:*?\0"sv) == name.npos;
 }
 
-bool HaveSameBytes(const File& one, const File& other) {
+// No error when both hold the same bytes; a failed read is its own error.
+DosError CompareBytes(const File& one, const File& other) {
   constexpr size_t kChunk = 64 * 1024;
   std::string first(kChunk, 0), second(kChunk, 0);
   for (int64_t offset = 0;; offset += kChunk) {
     const auto count = one.ReadUpTo(offset, first), otherCount = other.ReadUpTo(offset, second);
-    if (!count || !otherCount || *count != *otherCount) return false;
-    if (first.compare(0, *count, second, 0, *count) != 0) return false;
-    if (*count < kChunk) return true;
+    if (!count) return count.Error();
+    if (!otherCount) return otherCount.Error();
+    if (*count != *otherCount || first.compare(0, *count, second, 0, *count) != 0) {
+      return DosError::FileAlreadyExists;
+    }
+    if (*count < kChunk) return DosError::None;
   }
+}
+
+DosError CompareFiles(const std::string& source, const std::string& target) {
+  auto original = OpenFile(source, Access::Read);
+  if (!original) return original.Error();
+  auto copy = OpenFile(target, Access::Read);
+  if (!copy) return copy.Error();
+  if (DosError error = CompareBytes(*original, *copy); Failed(error)) return error;
+  return copy->Sync();
 }
 
 // No error when the target holds a complete and synced copy, whether made now or by an earlier run.
 DosError EnsureCopy(const std::string& source, const std::string& target) {
   const DosError error = CopyFile(source, target, Existing::Refuse);
   if (error != DosError::FileAlreadyExists || IsSameFile(source, target)) return error;
-  auto original = OpenFile(source, Access::Read), copy = OpenFile(target, Access::Read);
-  return original && copy && HaveSameBytes(*original, *copy) ? copy->Sync() : error;
+  return CompareFiles(source, target);
 }
 
 bool HasSize(const std::string& path, int64_t size) {
   const auto found = FileSizeByName(path);
   return found && *found == size;
+}
+
+std::string InArea(std::string_view downloadPath, const FileListHeaderRecord& file) {
+  return JoinPath(downloadPath, file.fileName.View());
 }
 
 }  // namespace
@@ -48,31 +66,54 @@ HoldingDirectory MeasureHoldingDirectory(const std::string& path) {
   return {path, space ? space->freeBytes / 1024 : 0};
 }
 
-Disposal DeleteListedFile(std::string_view downloadPath, const FileListHeaderRecord& file) {
+Disposal CheckPlaces(std::string_view downloadPath, const FileListHeaderRecord& file,
+                     const HoldingDirectory* holding) {
   const std::string_view name = file.fileName.View();
-  const DosError error = IsSafePlace(downloadPath, name) ? DeleteFile(JoinPath(downloadPath, name))
-                                                         : DosError::BadFilename;
-  return {Failed(error) ? Disposal::DeleteFailed : Disposal::Done, error};
-}
-
-Disposal MoveListedFile(std::string_view downloadPath, const FileListHeaderRecord& file,
-                        HoldingDirectory& holding) {
-  const std::string_view name = file.fileName.View();
-  if (!IsSafePlace(downloadPath, name) || !IsSafePlace(holding.path, name)) {
+  if (!IsSafePlace(downloadPath, name)) {
+    return {holding ? Disposal::CopyFailed : Disposal::DeleteFailed, DosError::BadFilename};
+  }
+  if (holding && !IsSafePlace(holding->path, name)) {
     return {Disposal::CopyFailed, DosError::BadFilename};
   }
-  const std::string source = JoinPath(downloadPath, name), target = JoinPath(holding.path, name);
-  const bool needsRoom = IsMissing(target);
-  if (needsRoom && holding.freeKilobytes <= KilobytesOf(file)) return {Disposal::OutOfRoom};
-  if (!needsRoom && IsMissing(source) && HasSize(target, file.fileSize)) return {Disposal::Done};
+  return {Disposal::Done};
+}
 
-  // Copy before delete: if we are stopped in between, the file exists twice rather than not at all.
+Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord& file,
+                       HoldingDirectory& holding) {
+  const std::string source = InArea(downloadPath, file);
+  const std::string target = JoinPath(holding.path, file.fileName.View());
+  const bool needsRoom = !FileExists(target);
+  if (needsRoom && holding.freeKilobytes <= KilobytesOf(file)) return {Disposal::OutOfRoom};
+  if (!needsRoom && !FileExists(source) && HasSize(target, file.fileSize)) return {Disposal::Done};
+
   if (DosError error = EnsureCopy(source, target); Failed(error)) {
     return {Disposal::CopyFailed, error};
   }
-  if (DosError error = DeleteFile(source); Failed(error)) return {Disposal::CopiedOnly, error};
   if (needsRoom) holding.freeKilobytes -= KilobytesOf(file);
   return {Disposal::Done};
+}
+
+Disposal RemoveFromArea(std::string_view downloadPath, const FileListHeaderRecord& file,
+                        bool copied) {
+  const std::string source = InArea(downloadPath, file);
+  if (copied && !FileExists(source)) return {Disposal::Done};
+  const DosError error = DeleteFile(source);
+  if (!Failed(error)) return {Disposal::Done};
+  return {copied ? Disposal::CopiedOnly : Disposal::DeleteFailed, error};
+}
+
+bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& file,
+                  const HoldingDirectory* holding) {
+  if (Failed(CheckPlaces(downloadPath, file, holding).error)) return false;
+  const std::string source = InArea(downloadPath, file);
+  if (!FileExists(source)) return false;
+  if (!holding) return true;
+  const std::string target = JoinPath(holding->path, file.fileName.View());
+  if (!FileExists(target) || IsSameFile(source, target)) return false;
+  const DosError error = CompareFiles(source, target);
+  if (error == DosError::FileAlreadyExists) return false;  // another file of that name
+  CheckPath(error, source);
+  return true;
 }
 
 }  // namespace misc

@@ -1,4 +1,5 @@
 // Deleting a redundant file, or moving it to the holding directory, so that no other is harmed.
+// The clean-up flags the area's record between the steps, so that it never points at nothing.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace misc {
 
 struct Disposal {
-  enum Outcome { Done, DeleteFailed, CopyFailed, CopiedOnly, OutOfRoom };
+  enum Outcome { Done, DeleteFailed, CopyFailed, CopiedOnly, MarkFailed, OutOfRoom };
 
   Outcome outcome;
   DosError error = DosError::None;
@@ -16,15 +17,26 @@ struct Disposal {
 
 struct HoldingDirectory {
   std::string path;
-  int64_t freeKilobytes = 0;  // as measured at the start, less what has been moved since
+  int64_t freeKilobytes = 0;  // as measured at the start, less what has been copied there since
 };
 
 HoldingDirectory MeasureHoldingDirectory(const std::string& path);
 
-Disposal DeleteListedFile(std::string_view downloadPath, const FileListHeaderRecord& file);
+// Whether the file's name leads to one file in its area and, for a move, in the holding directory.
+Disposal CheckPlaces(std::string_view downloadPath, const FileListHeaderRecord& file,
+                     const HoldingDirectory* holding);
 
-// Never overwrites. A move that was stopped at any point is finished by asking for it again.
-Disposal MoveListedFile(std::string_view downloadPath, const FileListHeaderRecord& file,
-                        HoldingDirectory& holding);
+// The first step of a move: a complete copy in the holding directory. Never overwrites; a copy
+// that an earlier run made, or that lost its original there, will do.
+Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord& file,
+                       HoldingDirectory& holding);
+
+// The last step of either: the file leaves its area. After a copy, one already gone is no failure.
+Disposal RemoveFromArea(std::string_view downloadPath, const FileListHeaderRecord& file,
+                        bool copied);
+
+// A flagged file that a stopped run left in its area: deleted, or moved with its copy in place.
+bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& file,
+                  const HoldingDirectory* holding);
 
 }  // namespace misc

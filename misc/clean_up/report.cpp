@@ -63,15 +63,24 @@ void BeginFileLine(TextWriter& report, const FileListHeaderRecord& file, Date da
   report << FormatUsing(age, "####", Overflow::Widen);
 }
 
-void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path) {
-  const bool inCopy = disposal.outcome == Disposal::CopyFailed;
-  report << (inCopy ? "  Copy fail" : "  Delete fail") << endLine;
-  if (disposal.outcome == Disposal::CopiedOnly) {
-    report << RecordText(path) << "Copied to target directory but could not deleted original"
-           << endLine;
-  } else {
-    report << (inCopy ? "Could not copy file " : "Could not delete file ") << RecordText(path)
-           << ", Error = " << PrintedNumber(DosErrorCode(disposal.error)) << endLine;
+void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path, CleanUpMode mode) {
+  const std::string error = ", Error = " + PrintedNumber(DosErrorCode(disposal.error));
+  switch (disposal.outcome) {
+    case Disposal::CopyFailed:
+      report << "  Copy fail" << endLine << "Could not copy file " << RecordText(path) << error
+             << endLine;
+      break;
+    case Disposal::CopiedOnly:
+      report << "  Delete fail" << endLine << RecordText(path)
+             << "Copied to target directory but could not deleted original" << endLine;
+      break;
+    case Disposal::MarkFailed:
+      report << "  Mark fail" << endLine << "Could not mark file " << RecordText(path)
+             << (mode.deletes ? " deleted" : " offline") << error << endLine;
+      break;
+    default:
+      report << "  Delete fail" << endLine << "Could not delete file " << RecordText(path) << error
+             << endLine;
   }
 }
 

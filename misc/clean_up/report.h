@@ -40,7 +40,7 @@ void WriteAreaHeading(TextWriter& report, int area, std::string_view name);
 
 // The line is left open for a failure to be added; whatever else follows ends it.
 void BeginFileLine(TextWriter& report, const FileListHeaderRecord& file, Date date, int age);
-void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path);
+void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path, CleanUpMode mode);
 
 void WriteInvalidDateLine(TextWriter& report, const FileListHeaderRecord& file, Date date);
 void WriteAreaTotals(TextWriter& report, Tally qualified, std::string_view downloadPath);

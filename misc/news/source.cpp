@@ -23,7 +23,7 @@ void WorkOnNews(const Job& job, std::string_view activity, std::string_view comp
   log("Begin " + std::string(activity) + " of");
   const std::string path = JoinPath(job.config.productDir.Text(), kNewsFile);
   NewsFigures lines;
-  if (IsMissing(path)) {
+  if (!FileExists(path)) {
     ComplainAboutNews("! Unable to locate news file 'NEWS.TXT'");
   } else {
     lines = work(path);

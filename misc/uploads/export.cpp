@@ -11,7 +11,7 @@ void ExportUploadsList(const Job& job) {
   job.log.WriteLogLine("■ UPEXPORT: Starting export of uploads list", Echo::Yes);
   const auto [header, files] = OpenUploadsList(job.productDir);
 
-  TextWriter text = CreateTextFile(job.productDir, "UPLDLIST.TXT");
+  TextWriter text = ReplaceTextFile(job.productDir, "UPLDLIST.TXT");
   text << '[' << Decimal(header.fileCount)
        << " files uploaded by: " << RecordText(header.userName.Text()) << ']' << endLine;
   text << ' ' << endLine << kListHeading << endLine;

@@ -22,7 +22,7 @@ bool IsUploadedBy(const FileListHeaderRecord& file, std::string_view user) {
 void SearchArea(std::string_view areaName, const std::string& headerPath, std::string_view user,
                 Uploads& uploads) {
   Print("■ Processing uploads for: " + std::string(areaName));
-  if (IsMissing(headerPath)) return PrintLine();
+  if (!FileExists(headerPath)) return PrintLine();
   const auto header = OpenFile(headerPath, Access::Read);
   CheckPath(header.Error(), headerPath);
 

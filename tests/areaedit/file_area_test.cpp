@@ -251,7 +251,7 @@ TEST_F(FileAreaTest, AFailedSaveOrGlobalChangeIsReportedAndLeavesWholeRecords) {
                          "18\r");
   };
   ForEachFault(run, [&](const Outcome& outcome) {
-    EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
+    EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
     EXPECT_EQ(Read(kAreas).replace(1, 1, "G"), areas);
     std::string now = Read(kPaths);
     for (int area : {1, 2, 20}) now[(area - 1) * 256 + 144] = 0;

@@ -125,23 +125,24 @@ TEST_F(MoveTest, LeftoversDoNotJoinAnAreaThatLacksFiles) {
 TEST_F(MoveTest, NoFailureOrKillLosesTheAreaOrBarsTheNextMove) {
   Write(kCounts, Read(kCounts).substr(0, 200));
   const Snapshot before = SnapshotWithoutLog();
-  ForEachFault([&] { return EditFileAreas(MoveTo150()); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-                 if (outcome.where.ends_with("ORVANTA.CFG")) {
-                   EXPECT_THAT(terminal.output, Not(HasSubstr("0100:0000")));
-                 }
-                 EXPECT_TRUE(IsNamed(99) || IsNamed(150));
-                 for (int n : {99, 150}) {
-                   if (IsNamed(n)) ExpectWhole(n);
-                 }
-                 if (!outcome.killed && IsNamed(99)) {
-                   EXPECT_TRUE(SnapshotWithoutLog() == before);
-                 }
-                 if (IsNamed(150)) return;
-                 EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
-                 ExpectWhole(150);
-               });
+  ForEachFault(
+      [&] { return EditFileAreas(MoveTo150()); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        if (outcome.where.ends_with("ORVANTA.CFG")) {
+          EXPECT_THAT(terminal.output, Not(HasSubstr("0100:0000")));
+        }
+        EXPECT_TRUE(IsNamed(99) || IsNamed(150));
+        for (int n : {99, 150}) {
+          if (IsNamed(n)) ExpectWhole(n);
+        }
+        if (!outcome.killed && IsNamed(99)) {
+          EXPECT_TRUE(SnapshotWithoutLog() == before);
+        }
+        if (IsNamed(150)) return;
+        EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
+        ExpectWhole(150);
+      });
 }
 
 TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {

@@ -1,10 +1,12 @@
 #include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/host/system.h"
 #include "lib/suite/history_records.h"
 #include "lib/suite/language.h"
 #include "lib/suite/log.h"
 #include "lib/suite/startup.h"
 #include "lib/text/strings.h"
+#include "lib/ui/console.h"
 #include "tests/support/board_test.h"
 
 namespace {
@@ -111,6 +113,68 @@ TEST_F(Library, StartUpSettlesTheDirectoriesOrSaysWhyNot) {
   }
 }
 
+TEST_F(Library, StartUpRefusesOnlyWhatIsNotThereAndReportsWhatCannotBeLookedAt) {
+  const struct {
+    const char *orvanta, *ezy, *failing;
+    DosError error;
+    int errorlevel;
+    const char* said;
+  } cases[] = {
+      {"C:\\NONE", "", "", DosError::None, 0, "■ Error  76 : unable to continue\n"},
+      {"C:\\ORVANTA", "", "C:\\ORVANTA", DosError::DeviceIoError, 57, "0100:0030\n"},
+      {"", "C:\\EZY", "C:\\EZY", DosError::AccessDenied, 75, "0100:0035\n"},
+      {"C:\\EZY", "", "", DosError::None, 0, "■ No configuration\n"},
+      {"C:\\ORVANTA", "", "ORVANTA.CFG", DosError::AccessDenied, 75,
+       "■ Last file operation was on file ORVANTA.CFG at C:\\ORVANTA\\\n"},
+  };
+  for (const auto& c : cases) {
+    SetVariable("ORVANTA", c.orvanta);
+    SetVariable("EZY", c.ezy);
+    FailOn(FileOperation::Stat, c.failing, c.error);
+    EXPECT_EQ(Run([](auto&) { StartSuite({.noConfigMessage = "■ No configuration"}); }),
+              c.errorlevel)
+        << c.said;
+    EXPECT_THAT(terminal.output, HasSubstr(c.said));
+  }
+}
+
+TEST_F(Library, TheHostConfigurationIsNotPassedOverWhenItCannotBeLookedAt) {
+  BuildBoard({});
+  Write(JoinPath(kBoardHostDir, "CONFIG.1"), Read(JoinPath(kBoardHostDir, "CONFIG.EZY")));
+  const auto name = [](auto&) { PrintLine(HostConfigName(kBoardHostDir).value_or("none")); };
+  for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
+    FailOn(FileOperation::Stat, "CONFIG.1", error);
+    EXPECT_EQ(Run(name), DosErrorCode(error));
+  }
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(Run(name), 0);
+  EXPECT_EQ(terminal.output, "CONFIG.1\n");
+  Ignore(DeleteFile(JoinPath(kBoardHostDir, "CONFIG.1")));
+  EXPECT_EQ(Run(name), 0);
+  EXPECT_EQ(terminal.output, "CONFIG.EZY\n");
+}
+
+TEST_F(Library, AFileThatMayBeMissingIsSoOnlyWhenItIsNotThere) {
+  const auto open = [](auto&) {
+    const bool opened =
+        OpenUnlessMissing("X.DAT", CallSite{9}, {"C:\\ORVANTA\\", "X.DAT"}).has_value();
+    PrintLine(opened ? "opened" : "missing");
+  };
+  EXPECT_EQ(Run(open), 0);
+  EXPECT_EQ(terminal.output, "missing\n");
+  FailOn(FileOperation::Stat, "X.DAT", DosError::DeviceIoError);
+  EXPECT_EQ(Run(open), 57);
+  EXPECT_THAT(terminal.output, HasSubstr("0100:0009"));
+  seam.beforeFileOperation = {};
+  Write("X.DAT", "x");
+  FailOn(FileOperation::Open, "X.DAT", DosError::AccessDenied);
+  EXPECT_EQ(Run(open), 75);
+  EXPECT_THAT(terminal.output, HasSubstr("on file X.DAT at C:\\ORVANTA\\\n"));
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(Run(open), 0);
+  EXPECT_EQ(terminal.output, "opened\n");
+}
+
 TEST_F(Library, TheFatalReportNamesErrorSiteAndFile) {
   const auto readPastEnd = [](auto&) { LanguageFile("C:\\ORVANTA", {}).Line(563, CallSite{5}); };
   EXPECT_EQ(Run(readPastEnd, "/trim 7"), 62);
@@ -184,6 +248,29 @@ TEST_F(Library, ALanguageLineIsItsFirst79CharactersWithoutTrailingBlanks) {
   EXPECT_EQ(language.Line(2), full);
   EXPECT_EQ(language.Line(3), "");
   EXPECT_EQ(language.LineOrEmpty(4), "");
+  FailOn(FileOperation::Read, "L.LNG", DosError::DeviceIoError);
+  EXPECT_EQ(Run([&](auto&) { language.LineOrEmpty(4); }), 57);
+}
+
+TEST_F(Library, OnlyTheEndOfAFileEndsARecordLoop) {
+  // Two whole records of three bytes and a cut one: the loop sees two, then the end.
+  Write("R", "abcdefgh");
+  struct Three {
+    char bytes[3];
+  };
+  const auto readAll = [this](auto&) {
+    const File file = OpenOrFail("C:\\ORVANTA", "R", Access::Read);
+    ReadBuffer buffer(file);
+    Three record;
+    for (int n = 1; ReadOrEnd(buffer, file, n, record, CallSite{7}) == ReadResult::Read; ++n) {
+      terminal.output.append(record.bytes, 3);
+    }
+  };
+  EXPECT_EQ(Run(readAll), 0);
+  EXPECT_EQ(terminal.output, "abcdef");
+  FailOn(FileOperation::Read, "R", DosError::DeviceIoError);
+  EXPECT_EQ(Run(readAll), 57);
+  EXPECT_THAT(terminal.output, HasSubstr("0100:0007"));
 }
 
 TEST_F(Library, TheLogGetsHeadingAndLinesOrEndsTheRun) {

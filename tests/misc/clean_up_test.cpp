@@ -36,6 +36,8 @@ class CleanUpTest : public MiscTest {
     return flags;
   }
   static std::string Report() { return Read("ORVCLEAN.RES"); }
+  // For a run that may have ended before it began the report.
+  static std::string AnyReport() { return FileExists("ORVCLEAN.RES") ? Report() : ""; }
   static std::string ContentOf(const std::string& name) { return Fit(name, 2048); }
 
   Snapshot AllButOurOwn() const {
@@ -247,6 +249,34 @@ TEST_F(CleanUpTest, StopsWhenOutOfRoom) {
   EXPECT_THAT(Report(), EndsWith("11323 \r\nRan out of room to move files. Process aborted\r\n"));
 }
 
+// The move is left half done, with the file in both places, and the report says which file.
+TEST_F(CleanUpTest, AFlagThatCannotBeWrittenEndsTheRunAndIsReported) {
+  LayOut({{"Games", {{"A"}, {"B"}}}});
+  for (bool deleting : {true, false}) {
+    SetDeleting(deleting);
+    FailOn(FileOperation::Write, "FLH00001.BBS", DosError::DeviceIoError);
+    EXPECT_EQ(Misc("/FBCL"), 57);
+    EXPECT_THAT(Report(),
+                EndsWith("A                 2,048  05/03/95  11323  Mark fail\r\n"
+                         "Could not mark file C:\\FILES\\1\\A " +
+                         std::string(deleting ? "deleted" : "offline") + ", Error =  57 \r\n"));
+    EXPECT_THAT(Flags(), ElementsAre(0, 0));
+    EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
+    EXPECT_EQ(FileExists("\\DELETED\\A"), !deleting);
+    seam.beforeFileOperation = {};
+  }
+}
+
+// The host counts its records rounded, so a part record of 100 bytes is counted; it is no file.
+TEST_F(CleanUpTest, APartRecordAtTheEndOfAListIsItsEnd) {
+  LayOut({{"Games", {{"A"}, {"B"}}}});
+  const std::string header = FileAreaHeaderName(kBoardFileBase, 1);
+  Write(header, Read(header) + std::string(100, 'x'));
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  EXPECT_THAT(Flags(), ElementsAre(4, 4));
+  EXPECT_THAT(Report(), HasSubstr("Total files processed                   : 2\r\n"));
+}
+
 TEST_F(CleanUpTest, TheRunMarkerServesOnceHoweverTheRunEnds) {
   LayOut({{"Games", {{"A"}}}});
   Write("ORVANTA.NOW", "");
@@ -268,15 +298,34 @@ class CleanUpFaultTest : public CleanUpTest {
  protected:
   CleanUpFaultTest() { LayOut({{"Games", {{"A"}, {"USED", 2048, {1995, 3, 5}, 9}, {"B"}}}}); }
 
-  // `checkFile` is given each redundant file's name, and whether it is flagged.
-  void AtEachFault(std::function<void(const std::string&, bool)> checkFile,
-                   std::function<void()> checkNextRun) {
+  // At every failure and stop, for each redundant file: without its flag it is whole in its area;
+  // with it, it is whole in the holding directory (a move) or may be gone (a deletion). Where it is
+  // left flagged in its area, or in both places, the report names it. The next run ends the work.
+  void AtEachFault(bool deleting, const std::function<void()>& checkNextRun) {
+    SetDeleting(deleting);
     ForEachFault([&] { return Misc("/FBCL"); },
                  [&](const Outcome& outcome) {
-                   EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57 ||
-                               Contains(Report(), " fail\r\n"));
-                   checkFile("A", Flags()[0]);
-                   checkFile("B", Flags()[2]);
+                   const std::string report = AnyReport();
+                   EXPECT_TRUE(outcome.killed ||
+                               outcome.errorlevel == DosErrorCode(outcome.injected) ||
+                               Contains(report, " fail\r\n"));
+                   for (int n : {0, 2}) {
+                     const std::string name = n == 0 ? "A" : "B";
+                     SCOPED_TRACE(name);
+                     const bool flagged = Flags()[n] != 0;
+                     const bool inArea = FileExists("\\FILES\\1\\" + name);
+                     const bool held = FileExists("\\DELETED\\" + name);
+                     // Reading a file that is not there fails the test.
+                     if (!flagged) {
+                       EXPECT_EQ(Read("\\FILES\\1\\" + name), ContentOf(name));
+                     }
+                     if (flagged && !deleting) {
+                       EXPECT_EQ(Read("\\DELETED\\" + name), ContentOf(name));
+                     }
+                     if (inArea && (flagged || held)) {
+                       EXPECT_THAT(report, HasSubstr(Blanks(24) + Pad(name, 13)));
+                     }
+                   }
                    EXPECT_EQ(Misc("/FBCL"), 0);
                    EXPECT_FALSE(FileExists("\\FILES\\1\\?"));
                    EXPECT_EQ(Read("\\FILES\\1\\USED"), ContentOf("USED"));
@@ -285,29 +334,19 @@ class CleanUpFaultTest : public CleanUpTest {
   }
 };
 
-TEST_F(CleanUpFaultTest, AMoveLosesNothingAndTheNextRunFinishesIt) {
-  AtEachFault(
-      [](const std::string& name, bool flagged) {
-        const bool inArea = FileExists("\\FILES\\1\\" + name);
-        EXPECT_FALSE(flagged && inArea);
-        EXPECT_EQ(Read(JoinPath(inArea ? "\\FILES\\1" : "\\DELETED", name)), ContentOf(name));
-      },
-      [this] {
-        EXPECT_THAT(Flags(), ElementsAre(4, 0, 4));
-        EXPECT_EQ(Read("\\DELETED\\A") + Read("\\DELETED\\B"), ContentOf("A") + ContentOf("B"));
-        EXPECT_EQ(std::distance(fs::directory_iterator(Native("DELETED")), {}), 2);
-      });
+TEST_F(CleanUpFaultTest, AMoveNeverLeavesARecordPointingAtNothing) {
+  AtEachFault(false, [this] {
+    EXPECT_THAT(Flags(), ElementsAre(4, 0, 4));
+    EXPECT_EQ(Read("\\DELETED\\A") + Read("\\DELETED\\B"), ContentOf("A") + ContentOf("B"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Native("DELETED")), {}), 2);
+  });
 }
 
-TEST_F(CleanUpFaultTest, NoFileIsDeletedWithoutATrace) {
-  SetDeleting(true);
-  AtEachFault(
-      [](const std::string& name, bool flagged) {
-        const bool inArea = FileExists("\\FILES\\1\\" + name);
-        EXPECT_FALSE(flagged && inArea);
-        EXPECT_TRUE(inArea || Contains(Report(), Blanks(24) + Pad(name, 13)));
-      },
-      [] { EXPECT_EQ(Flags()[1], 0); });
+TEST_F(CleanUpFaultTest, NoFileIsDeletedWithoutItsFlag) {
+  AtEachFault(true, [this] {
+    EXPECT_THAT(Flags(), ElementsAre(0x20, 0, 0x20));
+    EXPECT_TRUE(fs::is_empty(Native("DELETED")));
+  });
 }
 
 }  // namespace

@@ -104,6 +104,19 @@ TEST_F(TrimTest, KeepsTheRunsOfTheLastDays) {
   EXPECT_EQ(ReadLines("ORVANTA.LOG")[0], "-------- Mon 03 Jan 2000, OrvMisc V1.00ß");
 }
 
+// The recent run's heading lies across the end of the first piece that is read.
+TEST_F(TrimTest, KeepsALogLargerThanItReadsAtOnce) {
+  const std::string old = kOld + "* " + std::string(65'530 - kOld.size() - 4, 'o') + "\r\n";
+  std::string recent = kRecent + "\r\n";
+  while (recent.size() < 200'000) recent += "* 01:00  " + std::string(70, 'r') + "\r\n";
+  Write("ORVANTA.LOG", old + recent);
+  EXPECT_EQ(Misc("/TRIM 7"), 0);
+  const std::string log = Read("ORVANTA.LOG");
+  EXPECT_TRUE(log.starts_with(recent + " \r\n-------- Mon 03 Jan 2000, OrvMisc V1.00ß\r\n"
+                                       "* 09:05  ■ TRIM: Start trimming Orvanta Log file\r\n"));
+  EXPECT_THAT(log, EndsWith("* 09:05  ■ TRIM: Log file successfully trimmed\r\n"));
+}
+
 TEST_F(TrimTest, KeepsWritersOutWhileItReadsAndNeverTakesAnUnreadLogForEmpty) {
   seam.beforeFileOperation = [](FileOperation operation, std::string_view path) {
     if (operation != FileOperation::Read || !path.ends_with(".LOG")) return DosError::None;
@@ -116,15 +129,16 @@ TEST_F(TrimTest, KeepsWritersOutWhileItReadsAndNeverTakesAnUnreadLogForEmpty) {
 }
 
 TEST_F(TrimTest, LosesNothingWhereverItFails) {
-  ForEachFault([&] { return Misc("/TRIM 7"); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-                 const std::string log = Read("ORVANTA.LOG");
-                 EXPECT_TRUE(log.starts_with(kOld + kRecent) || log.starts_with(kRecent));
-                 EXPECT_EQ(Misc("/TRIM 7"), 0);
-                 EXPECT_TRUE(Read("ORVANTA.LOG").starts_with(kRecent));
-                 EXPECT_FALSE(FileExists("ORVANTA.$$$"));
-               });
+  ForEachFault(
+      [&] { return Misc("/TRIM 7"); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        const std::string log = Read("ORVANTA.LOG");
+        EXPECT_TRUE(log.starts_with(kOld + kRecent) || log.starts_with(kRecent));
+        EXPECT_EQ(Misc("/TRIM 7"), 0);
+        EXPECT_TRUE(Read("ORVANTA.LOG").starts_with(kRecent));
+        EXPECT_FALSE(FileExists("ORVANTA.$$$"));
+      });
 }
 
 TEST_F(MiscTest, ListSendsOnItsDayWithoutAShell) {

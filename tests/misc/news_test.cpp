@@ -36,14 +36,15 @@ TEST_F(MiscTest, PurgeLeavesTheFileAloneUnlessItHasAllOfTheNewOne) {
 TEST_F(MiscTest, PurgeLosesNothingWhereverItFails) {
   const std::string purged = "1;2;3\r\n/04-03-26/New\r\n", whole = purged + "/01-01-90/Old\r\n";
   Write("NEWS.TXT", whole);
-  ForEachFault([&] { return Misc("/PURGE"); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-                 EXPECT_THAT(Read("NEWS.TXT"), testing::AnyOf(whole, purged));
-                 EXPECT_EQ(Misc("/PURGE"), 0);
-                 EXPECT_EQ(Read("NEWS.TXT"), purged);
-                 EXPECT_FALSE(FileExists("NEWS.$$$"));
-               });
+  ForEachFault(
+      [&] { return Misc("/PURGE"); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        EXPECT_THAT(Read("NEWS.TXT"), testing::AnyOf(whole, purged));
+        EXPECT_EQ(Misc("/PURGE"), 0);
+        EXPECT_EQ(Read("NEWS.TXT"), purged);
+        EXPECT_FALSE(FileExists("NEWS.$$$"));
+      });
 }
 
 TEST_F(MiscTest, NewsScreens) {

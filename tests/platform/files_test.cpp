@@ -111,6 +111,39 @@ TEST_F(Files, MatchWildcardsAndProgramNames) {
   }
 }
 
+TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
+  Put("EZY/Config.1", "1");
+  Put("ORVANTA/Games/a", "x");
+  const struct {
+    FileOperation failing;
+    const char* pathEnd;
+    std::function<DosError()> lookUp;
+  } cases[] = {
+      {FileOperation::Stat, "CONFIG.1", [] { return LookUpFile("C:\\EZY\\CONFIG.1").Error(); }},
+      {FileOperation::DirRead, "EZY", [] { return LookUpFile("C:\\EZY\\CONFIG.*").Error(); }},
+      {FileOperation::Stat, "NONE", [] { return LookUpName("NONE").Error(); }},
+      {FileOperation::Stat, "GAMES", [] { return DirExists("GAMES"); }},
+      {FileOperation::Stat, "GAMES\\A", [] { return OpenFile("GAMES\\A", Access::Read).Error(); }},
+      {FileOperation::Stat, "A", [] { return LeadToOneFile("A", "B").Error(); }},
+      {FileOperation::Stat, "ORVANTA.CFG",
+       [] { return OpenFile("ORVANTA.CFG", Access::Read)->FileLength().Error(); }},
+  };
+  for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
+    for (const auto& c : cases) {
+      FailOn(c.failing, c.pathEnd, error);
+      EXPECT_EQ(c.lookUp(), error) << c.pathEnd;
+    }
+  }
+  seam.beforeFileOperation = {};
+  for (const auto& c : cases) EXPECT_FALSE(Failed(c.lookUp())) << c.pathEnd;
+  EXPECT_EQ(*LookUpFile("C:\\EZY\\CONFIG.*"), Presence::There);
+  EXPECT_EQ(*LookUpName("NONE"), Presence::Missing);
+  EXPECT_EQ(*LookUpName("NONE\\A"), Presence::Missing);
+  EXPECT_EQ(*LookUpName("Q:\\A"), Presence::Missing);
+  EXPECT_EQ(*LookUpFile("GAMES"), Presence::Missing);  // a directory is no file
+  EXPECT_EQ(*LookUpName("GAMES"), Presence::There);
+}
+
 TEST_F(Files, TheCurrentDriveIsTheDeepestThatHoldsTheWorkingDirectory) {
   fs::create_directories(Native("bbs/door/lord"));
   fs::current_path(Native("bbs/door/lord"));
@@ -140,12 +173,36 @@ TEST_F(Files, ReadOnlyOnesAreNeverChanged) {
   Write("A", "keep");
   Write("B", "other");
   fs::permissions("A", fs::perms::owner_read);
-  for (DosError error :
-       {OpenFileRW("A").Error(), CreateEmptyFile("A"), DeleteFile("A"), ReplaceFile("A", "new"),
-        CopyFile("B", "A"), OpenForAppending("A").Error()}) {
-    EXPECT_EQ(error, DosError::AccessDenied);
-  }
+  // Whatever makes a file or directory of the name says that the name is read-only.
+  const struct {
+    const char* what;
+    DosError error, expected;
+  } cases[] = {
+      {"open", OpenFileRW("A").Error(), DosError::AccessDenied},
+      {"create", CreateEmptyFile("A"), DosError::ReadOnlyConflict},
+      {"delete", DeleteFile("A"), DosError::AccessDenied},
+      {"replace", ReplaceFile("A", "new"), DosError::ReadOnlyConflict},
+      {"copy", CopyFile("B", "A"), DosError::ReadOnlyConflict},
+      {"append", OpenForAppending("A").Error(), DosError::AccessDenied},
+      {"make directory", MakeDir("A"), DosError::ReadOnlyConflict},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.error, c.expected) << c.what;
   EXPECT_EQ(Read("A"), "keep");
+}
+
+TEST_F(Files, ARefusedCreateSaysWhetherTheNameIsThere) {
+  // Refused where nothing has the name, the directory would take no more; a name that is there and
+  // may be written stays refused.
+  fs::create_directory(Native("ORVANTA/SUB"));
+  EXPECT_EQ(MakeDir("SUB"), DosError::AccessDenied);
+  FailOn(FileOperation::Create, "NEW", DosError::AccessDenied);
+  EXPECT_EQ(CreateEmptyFile("NEW"), DosError::DirectoryFull);
+  EXPECT_EQ(CopyFile("ORVANTA.CFG", "NEW"), DosError::DirectoryFull);
+  FailOn(FileOperation::MakeDir, "NEW", DosError::AccessDenied);
+  EXPECT_EQ(MakeDir("NEW"), DosError::DirectoryFull);
+  FailOn(FileOperation::Create, "NEW", DosError::DiskFull);
+  EXPECT_EQ(CreateEmptyFile("NEW"), DosError::DiskFull);
+  EXPECT_FALSE(fs::exists(Native("ORVANTA/NEW")));
 }
 
 TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
@@ -275,14 +332,15 @@ TEST_F(Files, ACopyIsWholeOrNotThere) {
   EXPECT_EQ(CopyFile("FROM", "TO", Existing::Refuse), DosError::FileAlreadyExists);
 
   const size_t fileCount = TakeSnapshot().size();
-  ForEachFault([] { return DosErrorCode(CopyFile("FROM", "TO")); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57);
-                 EXPECT_TRUE(outcome.killed || TakeSnapshot().size() == fileCount);
-                 EXPECT_EQ(Read("TO"), "earlier");
-                 EXPECT_FALSE(Failed(CopyFile("FROM", "TO")));
-                 EXPECT_EQ(TakeSnapshot().size(), fileCount);
-               });
+  ForEachFault(
+      [] { return DosErrorCode(CopyFile("FROM", "TO")); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        EXPECT_TRUE(outcome.killed || TakeSnapshot().size() == fileCount);
+        EXPECT_EQ(Read("TO"), "earlier");
+        EXPECT_FALSE(Failed(CopyFile("FROM", "TO")));
+        EXPECT_EQ(TakeSnapshot().size(), fileCount);
+      });
   EXPECT_TRUE(Read("TO") == bytes);
   EXPECT_EQ(fs::status("TO").permissions(), fs::perms(0600));
   EXPECT_EQ(fs::last_write_time("TO"), fs::last_write_time("FROM"));

@@ -358,7 +358,7 @@ TEST_F(ControlFileTest, WarnsOfAReadOnlyFileBeforeAnythingIsTyped) {
   std::filesystem::permissions("NEWS.TXT", std::filesystem::perms::owner_read);
   terminal.Feed([&] { EXPECT_THAT(terminal.Row(24), testing::HasSubstr("cannot be saved")); }, "x",
                 kEsc);
-  EXPECT_EQ(Edit(ControlFile::News, true), 75);
+  EXPECT_EQ(Edit(ControlFile::News, true), 87);
   EXPECT_EQ(Read("NEWS.TXT"), "old\r\n");
 }
 
@@ -371,7 +371,8 @@ TEST_F(ControlFileTest, AFailedSaveIsReportedAndLeavesTheFileWhole) {
       },
       [&](const Outcome& outcome) {
         const std::string text = Read("UPGRADE.CTL"), edited = "Bob\r\nAnn\r\n";
-        EXPECT_TRUE(outcome.killed || outcome.errorlevel == 57 || text == edited);
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected) ||
+                    text == edited);
         EXPECT_THAT(text, testing::AnyOf("Ann\r\n", edited));
         terminal.Feed("Bob\r", kEsc);
         EXPECT_EQ(Edit(ControlFile::Lockouts, true), 0);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "lib/dos/checked_files.h"
 #include "lib/suite/program.h"
 #include "lib/text/text_file.h"
 #include "platform/file.h"

@@ -1,6 +1,10 @@
-// orvmisc: a live clean-up against one a tenth its size, and the user screens against cat.
+// orvmisc: a live clean-up against one a tenth its size, the user screens against cat, and the
+// memory that trimming a large log takes.
+#include <chrono>
+#include <fstream>
 #include <random>
 
+#include "lib/text/dates.h"
 #include "lib/text/numbers.h"
 #include "tools/bench/bench.h"
 #include "tools/board/board.h"
@@ -35,6 +39,25 @@ void LayOutUsers(int count) {
   BuildBoard(board);
 }
 
+// A log of about 100 MB: a run a day for 200 days, each of 500 KB. The trim keeps the last 100.
+void LayOutLog() {
+  using namespace std::chrono;
+  const sys_days today = floor<days>(system_clock::now());
+  const std::string line = "* 01:00  ■ " + std::string(60, 'x') + "\r\n";
+  std::ofstream log("ORVANTA.LOG", std::ios::binary);
+  for (int back = 199; back >= 0; --back) {
+    const year_month_day date{today - days{back}};
+    log << " \r\n-------- Mon " << ZeroPadded(unsigned{date.day()}, 2) << ' '
+        << MonthName(unsigned{date.month()}) << ' ' << Decimal(int{date.year()}) << ", Orvanta\r\n";
+    for (size_t size = 0; size < 500'000; size += line.size()) log << line;
+  }
+}
+
+double TrimPeakMegabytes() {
+  LayOutLog();
+  return PeakMegabytes("orvmisc /TRIM 100");
+}
+
 }  // namespace
 
 void Benchmark() {
@@ -49,4 +72,6 @@ void Benchmark() {
   });
   const double screens = BestSeconds(9, [] { RunCommand("orvmisc /STAT /POINT /AGE >/dev/null"); });
   Report("STAT, POINT and AGE over 50,000 users against cat", screens / reading, 10, "x");
+
+  Report("TRIM of a 100 MB log: peak memory", TrimPeakMegabytes(), 16, "MB");
 }
