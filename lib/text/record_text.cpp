@@ -21,9 +21,17 @@ bool HasControlCode(const Block& bytes) {
 
 bool RecordText::IsPlain() const {
   Block bytes;
-  if (text_.size() < sizeof bytes) return std::ranges::none_of(text_, IsControlCode);
+  const size_t size = text_.size();
+  // A file name, of eight to fifteen: its first eight bytes and its last eight fill one block.
+  if (size >= sizeof bytes / 2 && size < sizeof bytes) {
+    std::memcpy(&bytes, text_.data(), sizeof bytes / 2);
+    std::memcpy(reinterpret_cast<char*>(&bytes) + sizeof bytes / 2,
+                text_.data() + size - sizeof bytes / 2, sizeof bytes / 2);
+    return !HasControlCode(bytes);
+  }
+  if (size < sizeof bytes) return std::ranges::none_of(text_, IsControlCode);
   // The last block ends with the text, and may go over some of the one before.
-  const char* const last = text_.data() + text_.size() - sizeof bytes;
+  const char* const last = text_.data() + size - sizeof bytes;
   for (const char* at = text_.data();; at += sizeof bytes) {
     std::memcpy(&bytes, std::min(at, last), sizeof bytes);
     if (HasControlCode(bytes)) return false;
