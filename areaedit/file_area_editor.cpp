@@ -56,7 +56,7 @@ class FileAreas : public AreaBrowser {
     ShowFileAreaFields(*this, edited_);
     FileCount count;
     Ignore(counts_.ReadAt(currentArea, count));
-    ShowValue(TrimLeft(FormatUsing(currentArea, "####")), 4, kRightColumn, 6);
+    ShowValue(TrimLeft(FormatUsing(currentArea, "####", Overflow::Widen)), 4, kRightColumn, 6);
     ShowValue(Decimal(count), 19, kLeftColumn, 10);
     ShowValue(kUnused, 20, kLeftColumn, kUnused.size());
     ShowValue(IsCleanArea(config, currentArea) ? "Yes" : "No", 21, kLeftColumn, 3);

@@ -1,5 +1,7 @@
 #include "areaedit/message_area_editor.h"
 
+#include <utility>
+
 #include "areaedit/edited_record.h"
 #include "areaedit/global_menu.h"
 #include "areaedit/message_area_form.h"
@@ -43,9 +45,11 @@ class MessageAreas : public AreaBrowser {
     constexpr int kShortTextPlace = 20;
     ShowValue("", 6, kLeftColumn, kShortTextPlace);
     ShowMessageAreaFields(*this, addresses_, edited_);
-    // Three blanks after the number clear the digits of a longer one.
-    const std::string number = TrimLeft(FormatUsing(currentArea, "####")) + "   ";
-    ShowValue(number, 4, kRightColumn, number.size());
+    // Three blanks after the number clear the digits of a longer one, up to four. Blanks as far as
+    // the last number went clear the fifth as well.
+    const std::string number = TrimLeft(FormatUsing(currentArea, "####", Overflow::Widen)) + "   ";
+    ShowValue(number, 4, kRightColumn,
+              std::max(number.size(), std::exchange(numberWidth_, number.size())));
     ShowValue(FormatNetAddress(addresses_.echoLinks, edited_.uplinkIndex).value_or("No Uplink"), 17,
               kRightColumn, 13);
     ShowValue(Decimal(slotCount_), 22, kLeftColumn, 5);
@@ -94,6 +98,7 @@ class MessageAreas : public AreaBrowser {
   const uint16_t slotCount_;
   const HostAddresses addresses_;
   MessageAreaRecord stored_, edited_;  // as last read or saved, and as it is on the screen
+  size_t numberWidth_ = 0;
 };
 
 }  // namespace

@@ -31,8 +31,10 @@ constexpr std::string_view kUsage[] = {
     "",
 };
 
+// On the screen from its top, also where the title is already printed in the terminal's flow.
 void ShowUsage() {
   ClearScreen();
+  Locate(1, 1);
   for (std::string_view line : kUsage) PrintLine(line);
 }
 

@@ -34,6 +34,16 @@ struct ValueLine {
 
   void Put(int column, std::string_view value) { PutAt(text, column, value); }
 
+  // A figure too wide for its field may push the rest of the line on, and its colours with it. So
+  // that no later column moves, figures go in from the right.
+  void PutWhole(int column, int64_t number, std::string_view mask) {
+    const int grown = PutWholeAt(text, column, number, mask);
+    for (ColourChange& change : changes) change.column += change.column > column ? grown : 0;
+  }
+  void PutSize(int column, int64_t kilobytes, std::string_view mask) {
+    PutSizeAt(text, column, kilobytes, SizeUnit::Kilobytes, mask);
+  }
+
   // With the colour changes inside the range.
   void Blank(int first, int last) {
     Put(first, Blanks(last - first + 1));
@@ -71,22 +81,23 @@ ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const
 
 ValueLine FiguresLine(const std::string& pattern, const ConfigRecord& config, const Tally& area) {
   ValueLine line(pattern, {{A, 1}, {B, 3}, {D, 16}, {B, 22}, {D, 41}, {B, 47}, {D, 60}, {B, 68}});
-  line.Put(16, FormatUsing(area.files, "##,###"));
-  line.Put(41, FormatUsing(area.downloads, "##,###"));
-  line.Put(60, FormatUsing(area.kb, "########"));
+  line.PutSize(60, area.kb, "########");
+  line.PutWhole(41, area.downloads, "##,###");
   if (!HeadersShowDownloads(config)) line.Blank(24, 48);
+  line.PutWhole(16, area.files, "##,###");
   return line;
 }
 
 ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const AreaTotals& area) {
   ValueLine line(pattern, {{A, 1}, {B, 4}, {D, 25}, {B, 38}, {D, 43}, {B, 49}, {D, 69}});
-  line.Put(25, RecordText(area.mostName).Text());
-  line.Put(43, FormatUsing(area.mostCount, "#,###"));
-  line.Put(69, Pad(area.mostDate, 8));
   if (!WritesMostDownloaded(config)) {
     line.Blank(3, 77);
     line.changes = {{A, 1}};
+    return line;
   }
+  line.Put(69, Pad(area.mostDate, 8));
+  line.PutWhole(43, area.mostCount, "#,###");
+  line.Put(25, RecordText(area.mostName).Text());
   return line;
 }
 

@@ -2,10 +2,10 @@
 
 #include "generator/area_header.h"
 #include "generator/area_screens.h"
-#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
 #include "generator/record_pass.h"
 #include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "platform/file_system.h"
@@ -46,8 +46,9 @@ void AreaPass::ProcessAreas() {
   for (Area area{1}; area.number <= run_.areaCount; ++area.number) {
     debug_.Flush();  // so that it tells how far a run came that was stopped
     RepaintMemoryFigures();
-    const bool defined = ReadUnlessPastEnd(areas, area.number, area.record, run_.areas) &&
-                         ReadUnlessPastEnd(paths, area.number, area.path, run_.areaPaths);
+    const bool defined =
+        ReadOrEnd(areas, run_.areas, area.number, area.record) == ReadResult::Read &&
+        ReadOrEnd(paths, run_.areaPaths, area.number, area.path) == ReadResult::Read;
     if (defined && IsWanted(area)) ProcessArea(area);
   }
 }
@@ -65,7 +66,8 @@ bool AreaPass::IsWanted(const Area& area) {
   debug_.WriteDebugLine("■ Area # ", n, " Security Level: ", security);
   if (security <= run_.config.maxSecurity) return !IsBlank(area.Name());
   if (debug_.IsOn()) {
-    debug_.WriteDebugLine(FormatUsing(n, "■ Area ###: File area path or header file not found"));
+    debug_.WriteDebugLine(
+        FormatUsing(n, "■ Area ###: File area path or header file not found", Overflow::Widen));
   }
   return false;
 }
@@ -86,7 +88,7 @@ Result<File> AreaPass::OpenHeaders(int number, const std::string& path) {
     return headers;
   }
   SetColour(LightRed);
-  if (IsThere(path)) {
+  if (FileExists(path)) {
     PrintLine("■ WARNING: Unable to open file " + Quoted(path));
     debug_.WriteDebugLine("■ @0628: ", number, ": Unable to open file: ", path, ". Area skipped");
   } else {

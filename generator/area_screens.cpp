@@ -41,20 +41,27 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
 }
 
 void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
-  screen << " │  " << kValue << FormatUsing(area.number, "###") << kFrame << "  │ ";
-  screen << kValue << RecordText(Pad(area.Name(), 30)) << kFrame << " │ ";
-  screen << kValue << FormatUsing(figures.files, "##,###") << kFrame << "  │  ";
-  screen << kValue << FormatUsing(figures.downloads, "##,###") << kFrame << " │";
-  screen << kValue << "  " << kValue << FormatUsing(figures.kb, "#,###,###.#") << kFrame << "  │";
+  const LedFigure number = WholeAfter(" │  ", area.number, "###");
+  const LedFigure files = WholeAfter(" │ ", figures.files, "##,###");
+  const LedFigure downloads = WholeAfter("  │  ", figures.downloads, "##,###");
+  screen << number.lead << kValue << number.figure << kFrame << "  │ ";
+  screen << kValue << RecordText(Pad(area.Name(), 30)) << kFrame << files.lead;
+  screen << kValue << files.figure << kFrame << downloads.lead;
+  screen << kValue << downloads.figure << kFrame << " │";
+  screen << kValue << "  " << kValue
+         << FormatSizeUsing(figures.kb, SizeUnit::Kilobytes, "#,###,###.#") << kFrame << "  │";
   screen << endLine;
 }
 
 void WriteOverviewFoot(Bulletin& screen, const Run& run, const Tally& totals) {
   screen << kFrame << ' ' << run.LoadLanguageLine(447) << endLine;
   screen << kTotal << Blanks(32) << "Totals:   " << kFrame << '│';
-  screen << kTotal << FormatUsing(totals.files, "###,###") << "  " << kFrame << '│';
-  screen << kTotal << ' ' << FormatUsing(totals.downloads, "###,###") << kFrame << " │ ";
-  screen << kTotal << "  " << FormatUsing(totals.kb, "########.#") << kFrame << "  │" << endLine;
+  screen << kTotal << FormatUsing(totals.files, "###,###", Overflow::Widen) << "  " << kFrame
+         << '│';
+  screen << kTotal << ' ' << FormatUsing(totals.downloads, "###,###", Overflow::Widen) << kFrame
+         << " │ ";
+  screen << kTotal << "  " << FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, "########.#")
+         << kFrame << "  │" << endLine;
   screen << kFrame << ' ' << run.LoadLanguageLine(448) << endLine;
 }
 
@@ -73,9 +80,10 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
 }
 
 void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
-  screen << "│ " << kValue << RecordText(figures.mostName) << kFrame << "│  ";
-  screen << kValue << FormatUsing(figures.mostCount, "##,###") << kFrame << " │ ";
-  screen << kValue << FormatUsing(figures.mostSize, "#,###,###") << kFrame;
+  const LedFigure count = WholeAfter("│  ", figures.mostCount, "##,###");
+  screen << "│ " << kValue << RecordText(figures.mostName) << kFrame << count.lead;
+  screen << kValue << count.figure << kFrame << " │ ";
+  screen << kValue << FormatSizeUsing(figures.mostSize, SizeUnit::Bytes, "#,###,###") << kFrame;
   // The plain file has its third bar one column further left; its head in the language file agrees.
   screen.ansi << " │" << kValue << ' ' << RecordText(Pad(area.Name(), 39)) << kFrame;
   screen.plain << "│ " << RecordText(Pad(area.Name(), 40));

@@ -30,10 +30,7 @@ std::vector<Drive> MeasureDrives() {
 
 // Four places: "2031", "252G", "  4T".
 std::string SizeText(int64_t megabytes) {
-  if (megabytes < 10'000) return FormatUsing(megabytes, "####");
-  const int64_t gigabytes = DivideRounded(megabytes, kKilo);
-  if (gigabytes < 1000) return FormatUsing(gigabytes, "###G");
-  return FormatUsing(DivideRounded(megabytes, kMega), "###T");
+  return FormatSizeUsing(megabytes, SizeUnit::Megabytes, "####");
 }
 
 void WriteRule(Bulletin& screen) { screen << Bright(Red) << ' ' << Repeat('─', 78) << endLine; }

@@ -1,7 +1,7 @@
 #include "generator/file_lists.h"
 
 #include "generator/list_text.h"
-#include "generator/missing_or_failed.h"
+#include "lib/dos/records.h"
 #include "lib/suite/reserved_names.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -76,7 +76,7 @@ void FileLists::Prepare(Kind kind, const std::string& title, std::string_view in
 
 // A caller who downloads a list while we write it gets the old one, and a run that fails leaves it.
 TextWriter FileLists::CreateList(const std::string& path) {
-  const bool existed = IsThere(path);
+  const bool existed = FileExists(path);
   auto list = Replacement::Begin(path);
   run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
 

@@ -2,10 +2,10 @@
 
 #include "generator/area_pass.h"
 #include "generator/disk_space.h"
-#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
 #include "generator/todays_downloads.h"
 #include "generator/user_upgrade.h"
+#include "lib/dos/records.h"
 #include "lib/suite/shared_files.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -32,7 +32,7 @@ void ShowHelp() {
 void StoreRunDate(const Run& run) {
   // A configuration found in the current directory may name a product directory that has none.
   const std::string& directory =
-      IsThere(JoinPath(run.productDir, kConfigFile)) ? run.productDir : run.configDir;
+      FileExists(JoinPath(run.productDir, kConfigFile)) ? run.productDir : run.configDir;
   File file =
       OrFail(OpenFile(JoinPath(directory, kConfigFile), Access::ReadWrite, Sharing::DenyWrite),
              CallSite{1314}, Quoted(directory), kConfigFile);

@@ -85,7 +85,7 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date
     if (kb >= 0 && kb <= 99'999) {
       PutDigits(at + kSizeEnd, kb, Thousands::Marked);
     } else {
-      Put(at + kSizeAt, FormatUsing(kb, "##,###"));
+      Put(at + kSizeAt, FormatSizeUsing(kb, SizeUnit::Kilobytes, "##,###k"));
     }
     PutShortDate(at + kDateAt, date, DateOrderOf(config_), '/');
   }

@@ -33,8 +33,8 @@ std::string CreationLine(DateTime now, DateOrder order) {
 }
 
 std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
-  const std::string title =
-      FormatUsing(area.number, " Area ###: ") + Pad(RecordText(area.Name()).Text(), 63);
+  const std::string title = FormatUsing(area.number, " Area ###: ", Overflow::Widen) +
+                            Pad(RecordText(area.Name()).Text(), 63);
   const auto style =
       std::ranges::find(kStyles, config.headerStyle.Text(), &AreaHeaderStyle::keyword);
   if (style == std::end(kStyles)) {
@@ -47,21 +47,24 @@ std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
                         Framed(style->bottomLeft, rule, style->bottomRight)});
 }
 
+// The figures go in from the right, so that one which pushes the rest of its line on moves none
+// that is still to come.
+
 std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& area) {
-  PutAt(lines[1], 11, FormatUsing(shown.files, "#,###"));
-  PutAt(lines[1], 37, FormatUsing(shown.kb, "#,###,###"));
-  PutAt(lines[1], 68, FormatUsing(shown.downloads, "##,###"));
+  PutWholeAt(lines[1], 68, shown.downloads, "##,###");
+  PutSizeAt(lines[1], 37, shown.kb, SizeUnit::Kilobytes, "#,###,###");
+  PutWholeAt(lines[1], 11, shown.files, "#,###");
+  PutWholeAt(lines[3], 53, area.mostCount, "#,###");
   PutAt(lines[3], 35, RecordText(area.mostName).Text());
-  PutAt(lines[3], 53, FormatUsing(area.mostCount, "#,###"));
   return " \r\n" + ArrayToBuffer(lines) + " \r\n";
 }
 
 std::string ListFooter(Lines lines, std::string_view date, const Tally& shown, int64_t areas) {
   PutAt(lines[1], 38, date);
-  PutAt(lines[3], 10, FormatUsing(shown.files, "##,###"));
-  PutAt(lines[3], 31, FormatUsing(shown.kb, "#,###,###"));
-  PutAt(lines[3], 57, FormatUsing(shown.downloads, "##,###"));
-  PutAt(lines[3], 73, FormatUsing(areas, "####"));
+  PutWholeAt(lines[3], 73, areas, "####");
+  PutWholeAt(lines[3], 57, shown.downloads, "##,###");
+  PutSizeAt(lines[3], 31, shown.kb, SizeUnit::Kilobytes, "#,###,###");
+  PutWholeAt(lines[3], 10, shown.files, "##,###");
   return ArrayToBuffer(lines);
 }
 

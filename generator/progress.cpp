@@ -30,15 +30,14 @@ void CloseProgressScreen() {
 }
 
 void PaintMemoryFigures() {
-  // The two blanks cover what is left of the lower figure when it has scrolled up.
-  PrintAt("  Str: " + MemoryFigure(FreeMemory(), "######"), 2, 67, White);
+  PrintAt("Str: " + MemoryFigure(FreeMemory(), "######"), 2, 69, White);
   PrintAt("Stack: " + MemoryFigure(FreeStack(), "######"), 3, 67, White);
 }
 
 void PrintAreaName(const Area& area) {
   PrintIn(LightGrey, "■ ");
   PrintIn(Yellow, "Area ");
-  PrintIn(LightMagenta, FormatUsing(area.number, " ####: "));
+  PrintIn(LightMagenta, FormatUsing(area.number, " ####: ", Overflow::Widen));
   PrintIn(White, area.Name());
 }
 
@@ -48,9 +47,9 @@ void PrintAreaTotals(const Tally& totals) {
     PrintToColumn(column);
     Print(text);
   };
-  printAt(46, LightCyan, FormatUsing(totals.kb, "###,###kb"));
-  printAt(55, LightGreen, FormatUsing(totals.files, "##,### files"));
-  printAt(68, LightBlue, FormatUsing(totals.downloads, "##,### D/Ls"));
+  printAt(46, LightCyan, FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, "###,###kb"));
+  printAt(55, LightGreen, FormatUsing(totals.files, "##,### files", Overflow::Widen));
+  printAt(68, LightBlue, FormatUsing(totals.downloads, "##,### D/Ls", Overflow::Widen));
   PrintLine();
 }
 

@@ -1,7 +1,7 @@
 #include "generator/record_pass.h"
 
-#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
+#include "lib/dos/records.h"
 #include "lib/text/record_text.h"
 #include "lib/text/strings.h"
 
@@ -14,7 +14,7 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   // The length was just had from the open.
   const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
   for (int64_t n = 1; n <= count; ++n) {
-    if (!ReadUnlessPastEnd(records_, n, file_, headers)) break;
+    if (ReadOrEnd(records_, headers, n, file_) == ReadResult::PastEnd) break;
     if (IsDeleted(file_) || IsLeftOut(file_)) continue;
     if (IsCounted()) {
       ++figures.files;
@@ -99,9 +99,8 @@ FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
   std::string text =
       "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
-  for (int figure : {DecimalDate(date), day, int{file_.fileSize}}) {
-    text += FormatUsing(figure, "########");
-  }
+  for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");
+  text += FormatSizeUsing(file_.fileSize, SizeUnit::Bytes, "########");
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
   return {Today(), day};

@@ -1,7 +1,7 @@
 #include "generator/run.h"
 
-#include "generator/missing_or_failed.h"
 #include "generator/progress.h"
+#include "lib/dos/records.h"
 #include "lib/host/system.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -30,7 +30,7 @@ Log OpenLog(const Suite& suite) {
 }
 
 LanguageFile OpenLanguageFile(std::string_view productDir) {
-  if (!IsThere(JoinPath(productDir, kLanguageFile))) {
+  if (!FileExists(JoinPath(productDir, kLanguageFile))) {
     PrintLine("■ Unable to locate Orvanta.Lng language file.");
     EndProgram();
   }
@@ -51,7 +51,7 @@ void OpenDebugLog(Run& run) {
 }
 
 void RequireHostConfigPath(const Run& run) {
-  if (IsThere(JoinPath(run.hostDir, "CONFIG.*"))) return;
+  if (FileExists(JoinPath(run.hostDir, "CONFIG.*"))) return;
   run.log.WriteLogLine("√ Search path to config files invalid. Unable to continue", Echo::Yes);
   PlayTune(Tune::Attention);
   EndProgram();
@@ -60,7 +60,7 @@ void RequireHostConfigPath(const Run& run) {
 void SettleTexts(Run& run) {
   ConfigRecord& config = run.config;
   if (config.missingDescText.Text().empty()) config.missingDescText.Set("Not described yet");
-  if (!config.bannerFile.Text().empty() && !IsThere(config.bannerFile.Text())) {
+  if (!config.bannerFile.Text().empty() && !FileExists(config.bannerFile.Text())) {
     run.log.WriteLogLine("√ Banner file not found.. Skipped");
     config.bannerFile.Set("");
   }
@@ -130,7 +130,7 @@ void OpenHostFiles(Run& run) {
 void LoadHeaderText(Run& run) {
   constexpr std::string_view kName = "ORVANTA.HDR";
   const std::string directory = run.config.headerTextDir.Text(), path = JoinPath(directory, kName);
-  if (IsThere(path)) {
+  if (FileExists(path)) {
     run.headerTextLines = OrFail(LoadTextFile(path), {}, directory, kName);
     run.debug.WriteDebugLine("■ Loaded header text file (", path, "), successfully");
   } else {

@@ -1,6 +1,5 @@
 #include "generator/todays_downloads.h"
 
-#include "generator/missing_or_failed.h"
 #include "generator/run.h"
 #include "lib/dos/records.h"
 #include "lib/host/file_base.h"
@@ -55,7 +54,7 @@ void WriteFoot(Bulletin& screen) {
 }  // namespace
 
 bool TodaysDownloads(std::string_view hostDir, std::string_view screensDir, DateOrder order) {
-  if (!IsThere(JoinPath(hostDir, kTransactionFile))) {
+  if (!FileExists(JoinPath(hostDir, kTransactionFile))) {
     PrintLine("! Could not locate downloads transaction file");
     return false;
   }

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "generator/missing_or_failed.h"
 #include "lib/dos/checked_files.h"
+#include "lib/dos/records.h"
 #include "lib/host/users.h"
 #include "lib/suite/shared_files.h"
 #include "lib/text/record_text.h"
@@ -27,7 +27,7 @@ DosError BackUp(const std::string& hostDir, std::string_view name, std::string_v
 }
 
 UpgradeRules LoadRules(const std::string& productDir) {
-  if (!IsThere(JoinPath(productDir, kUpgradeRulesFile))) return {};
+  if (!FileExists(JoinPath(productDir, kUpgradeRulesFile))) return {};
   return ReadOrFail<UpgradeRules>(OpenOrFail(productDir, kUpgradeRulesFile, Access::Read), 1);
 }
 
@@ -78,7 +78,7 @@ void BackUpUserFiles(const std::string& hostDir) {
 }
 
 void UpgradeUsers(const std::string& productDir, const std::string& hostDir, const Log& log) {
-  if (!IsThere(JoinPath(hostDir, kUsersFile)) || !IsThere(JoinPath(hostDir, kUsersExtFile))) {
+  if (!FileExists(JoinPath(hostDir, kUsersFile)) || !FileExists(JoinPath(hostDir, kUsersExtFile))) {
     PrintLine("One or more user files missing.");
     PrintLine("This program requires USERS.BBS and USERSEXT.BBS");
     PrintLine("to be in " + Quoted(hostDir));
@@ -98,8 +98,8 @@ void UpgradeUsers(const std::string& productDir, const std::string& hostDir, con
     // Not through a buffer: on a live board, a record should be fresh when it is acted on.
     UserRecord user;
     UserExtRecord figures;
-    if (!ReadUnlessPastEnd(users, n, user, users) ||
-        !ReadUnlessPastEnd(extensions, n, figures, extensions)) {
+    if (ReadOrEnd(users, n, user) == ReadResult::PastEnd ||
+        ReadOrEnd(extensions, n, figures) == ReadResult::PastEnd) {
       continue;
     }
     const int32_t level = EarnedLevel(rules, user.securityLevel, figures);

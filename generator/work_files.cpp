@@ -13,7 +13,7 @@ WorkFiles::WorkFiles(const ConfigRecord& config) {
 void WorkFiles::AddUndescribed(const Area& area, const FileListHeaderRecord& file) {
   if (!undescribed_) return;
   if (undescribedInArea_ == 0) {
-    *undescribed_ << "Area : " << FormatUsing(area.number, "####") << ", ["
+    *undescribed_ << "Area : " << FormatUsing(area.number, "####", Overflow::Widen) << ", ["
                   << RecordText(area.Name()) << ']' << endLine;
   }
   ++undescribedInArea_;

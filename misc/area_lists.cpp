@@ -19,10 +19,11 @@ void ListDownloadPaths(const File& paths, const Log& log) {
     ++written;
   });
   list.Close();
-  log.WriteLogLine(
-      "■ DIRS: " + TrimLeft(FormatUsing(RecordCount<FilePathRecord>(paths), "### lines read, ")) +
-          TrimLeft(FormatUsing(written, "### entries written")),
-      Echo::Yes);
+  log.WriteLogLine("■ DIRS: " +
+                       TrimLeft(FormatUsing(RecordCount<FilePathRecord>(paths), "### lines read, ",
+                                            Overflow::Widen)) +
+                       TrimLeft(FormatUsing(written, "### entries written", Overflow::Widen)),
+                   Echo::Yes);
 }
 
 std::string NameColumn(const HostString<30>& name) {

@@ -67,7 +67,7 @@ void CleanAreaHeaders(const Job& job) {
     const std::string companion = AreaHeaderFileName(fileBase, area);
     // An area whose record is not there is not known to have a blank path.
     const bool pathIsBlank = area <= std::ssize(paths) && paths[area - 1].downloadPath.IsEmpty();
-    Print(FormatUsing(area, "Area ###"));
+    Print(FormatUsing(area, "Area ###", Overflow::Widen));
     if (pathIsBlank && FileExists(header)) {
       OfferDeletion(header, companion);
       continue;

@@ -51,8 +51,9 @@ void TrimLog(const Job& job) {
 
   const Trimmed lines = DropRunsBefore(DateToDays(Today()) - days, job.log.path);
   constexpr int kClosingLines = 2;
-  job.log.WriteLogLine("■ TRIM: " + TrimLeft(FormatUsing(lines.read, "##### lines read, ")) +
-                       TrimLeft(FormatUsing(lines.kept + kClosingLines, "###### lines written")));
+  job.log.WriteLogLine(
+      "■ TRIM: " + TrimLeft(FormatUsing(lines.read, "##### lines read, ", Overflow::Widen)) +
+      TrimLeft(FormatUsing(lines.kept + kClosingLines, "###### lines written", Overflow::Widen)));
   job.log.WriteLogLine("■ TRIM: Log file successfully trimmed");
 }
 

@@ -1,8 +1,10 @@
 #include "lib/text/numbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "lib/text/strings.h"
 
@@ -69,8 +71,8 @@ void AddOne(std::string& digits) {
   }
 }
 
-// `number` is plain decimal text, such as "-12.5".
-std::string Format(std::string_view number, const Mask& mask, Overflow overflow) {
+// `number` is plain decimal text, such as "-12.5". The field comes as wide as the number needs.
+std::string Field(std::string_view number, const Mask& mask) {
   const bool negative = number.starts_with('-');
   number.remove_prefix(negative);
   const std::string_view whole = number.substr(0, number.find('.'));
@@ -85,12 +87,77 @@ std::string Format(std::string_view number, const Mask& mask, Overflow overflow)
   for (int at = integerDigits - 3; mask.separators && at > 0; at -= 3) field.insert(at, 1, ',');
   if (mask.dollar) field.insert(0, 1, '$');
   if (negative || mask.showsPlus) field.insert(0, 1, negative ? '-' : '+');
+  return field;
+}
 
+bool Fits(std::string_view number, const Mask& mask) {
+  return std::ssize(Field(number, mask)) <= mask.width;
+}
+
+std::string Format(std::string_view number, const Mask& mask, Overflow overflow) {
+  std::string field = Field(number, mask);
   const int spare = mask.width - std::ssize(field);
+  std::string_view before = mask.before;
   if (spare < 0 && overflow == Overflow::Mark) field.replace(0, 1 - spare, 1, '%');
-  std::string text(mask.before);
+  if (spare < 0 && overflow == Overflow::Widen) {
+    // What comes before the mask is unknown, so one blank of its own text stays.
+    const int spareBefore = std::min<int>(SpareBlanks(before), std::ssize(before) - 1);
+    before.remove_suffix(std::min(-spare, std::max(spareBefore, 0)));
+  }
+  std::string text(before);
   text.append(std::max(spare, 0), mask.fill).append(field).append(mask.after);
   return text;
+}
+
+// Indexed by SizeUnit and then on up: bytes have no letter.
+constexpr char kUnitLetters[] = {' ', 'k', 'M', 'G', 'T'};
+constexpr int64_t kUnitStep = 1024;
+
+// Where the letter of the size's unit stands after the field, perhaps after a blank.
+std::optional<size_t> UnitLetterAt(std::string_view after, int unit) {
+  const size_t at = after.starts_with(' ') ? 1 : 0;
+  const auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+  if (unit == 0 || at >= after.size() || upper(after[at]) != upper(kUnitLetters[unit])) return {};
+  return at;
+}
+
+int64_t TenTo(int power) {
+  int64_t value = 1;
+  while (power-- > 0) value *= 10;
+  return value;
+}
+
+// `scaled` in units of the last of `decimals` places: 123, 1 gives "12.3".
+std::string DecimalText(int64_t scaled, int decimals) {
+  if (decimals == 0) return Decimal(scaled);
+  const int64_t places = TenTo(decimals), magnitude = std::abs(scaled);
+  return (scaled < 0 ? "-" : "") + Decimal(magnitude / places) + '.' +
+         ZeroPadded(magnitude % places, decimals);
+}
+
+std::string SizeText(int64_t size, SizeUnit unit, const Mask& mask) {
+  if (Fits(Decimal(size), mask)) return Format(Decimal(size), mask, Overflow::Mark);
+  const int from = static_cast<int>(unit);
+  const std::optional<size_t> letterAt = UnitLetterAt(mask.after, from);
+  const int64_t scale = TenTo(mask.decimals);
+  int64_t divisor = 1;
+  for (int up = from + 1;; ++up) {
+    divisor *= kUnitStep;
+    Mask shown = mask;
+    std::string after(mask.after);
+    if (letterAt) {
+      after[*letterAt] = kUnitLetters[up];
+    } else {
+      after.insert(0, 1, kUnitLetters[up]);
+      --shown.width;
+      --shown.integerPlaces;
+    }
+    shown.after = after;
+    const std::string number = DecimalText(DivideRounded(size * scale, divisor), mask.decimals);
+    if (Fits(number, shown) || up + 1 == std::ssize(kUnitLetters)) {
+      return Format(number, shown, Overflow::Widen);
+    }
+  }
 }
 
 std::string PlainDecimal(double number) {
@@ -106,6 +173,39 @@ std::string FormatUsing(int64_t number, std::string_view mask, Overflow overflow
 
 std::string FormatRealUsing(double number, std::string_view mask, Overflow overflow) {
   return Format(PlainDecimal(number), ParseMask(mask), overflow);
+}
+
+std::string FormatSizeUsing(int64_t size, SizeUnit unit, std::string_view mask) {
+  return SizeText(size, unit, ParseMask(mask));
+}
+
+int SpareBlanks(std::string_view lead) {
+  const size_t text = lead.find_last_not_of(' ');
+  if (text == lead.npos) return lead.size();
+  return std::max<int>(lead.size() - text - 2, 0);
+}
+
+LedFigure WholeAfter(std::string_view lead, int64_t number, std::string_view mask) {
+  std::string figure = FormatUsing(number, mask, Overflow::Widen);
+  const int excess = std::max<int>(figure.size() - mask.size(), 0);
+  return {lead.substr(0, lead.size() - std::min(excess, SpareBlanks(lead))), std::move(figure)};
+}
+
+void PutSizeAt(std::string& line, int column, int64_t size, SizeUnit unit, std::string_view mask) {
+  Mask field = ParseMask(mask);
+  const std::string after(Columns(line, column + mask.size(), 2));
+  field.after = after;
+  PutAt(line, column, SizeText(size, unit, field));
+}
+
+int PutWholeAt(std::string& line, int column, int64_t number, std::string_view mask) {
+  const std::string figure = FormatUsing(number, mask, Overflow::Widen);
+  const int excess = std::max<int>(figure.size() - mask.size(), 0);
+  const int taken = std::min(excess, SpareBlanks(Columns(line, 1, column - 1)));
+  const size_t at = std::min<size_t>(column - 1, line.size());
+  line.insert(at, excess - taken, ' ');
+  PutAt(line, column - taken, figure);
+  return excess - taken;
 }
 
 std::string ZeroPadded(int64_t number, int digits) {

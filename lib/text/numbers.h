@@ -10,7 +10,7 @@
 // What becomes of a number that is too wide for its field.
 enum class Overflow {
   Mark,   // "%" and the last digits
-  Widen,  // written in full
+  Widen,  // written whole, in the spare blanks of the mask's text in front of the field first
 };
 
 // The mask is one field of "#", "," and ".", perhaps led by "+", "$$" or "**", with any literal
@@ -21,6 +21,34 @@ std::string FormatRealUsing(double number, std::string_view mask,
 
 // A fraction must not be cut off unnoticed.
 std::string FormatUsing(std::floating_point auto, std::string_view, Overflow = {}) = delete;
+
+// The unit a size is counted in. Its letter may follow the field: "##,###k", "#,###,### Kb".
+enum class SizeUnit { Bytes, Kilobytes, Megabytes };
+
+// A size shown in the mask's width. One that outgrows it is counted in the next unit up (k, M, G,
+// T, rounded, halves to the even number) until it fits: where the unit's letter follows the field,
+// the new letter takes its place ("##,###k" shows "   200M"); otherwise the letter takes the
+// field's last place ("####" shows "252G"). A size that fits is shown as FormatUsing shows it.
+std::string FormatSizeUsing(int64_t size, SizeUnit unit, std::string_view mask);
+
+// How many of the blanks at the end of `lead` a figure too wide for its field may take: all of
+// them at the start of a line, else all but one, so that the figure never runs into the text.
+int SpareBlanks(std::string_view lead);
+
+// A number written whole after `lead`, where a colour or the like comes between the two: the lead
+// gives up the blanks that a number too wide for its mask takes.
+struct LedFigure {
+  std::string_view lead;
+  std::string figure;
+};
+LedFigure WholeAfter(std::string_view lead, int64_t number, std::string_view mask);
+
+// A figure put into a line at the column where its mask begins (from 1), by the rules above: a
+// size with its letter as the line has it after the field, and any other number whole, in the
+// spare blanks in front of its field and then by pushing the rest of the line on. Returns the
+// characters by which the line grew.
+void PutSizeAt(std::string& line, int column, int64_t size, SizeUnit unit, std::string_view mask);
+int PutWholeAt(std::string& line, int column, int64_t number, std::string_view mask);
 
 // "12", "-12".
 inline std::string Decimal(int64_t number) { return std::to_string(number); }

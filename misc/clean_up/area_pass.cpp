@@ -135,11 +135,9 @@ void ShowAreaName(int number, std::string_view name) {
 void ShowAreaFigures(Tally processed) {
   SetColour(LightRed);
   PrintToColumn(45);
-  Print(FormatUsing(processed.kilobytes, " ##,###,###"));
-  PrintToColumn(57);
-  Print("KBytes, ");
+  Print(FormatSizeUsing(processed.kilobytes, SizeUnit::Kilobytes, " ##,###,### KBytes, "));
   SetColour(LightCyan);
-  PrintLine(FormatUsing(processed.files, " ##,### ") + "Files");
+  PrintLine(FormatUsing(processed.files, " ##,### ", Overflow::Widen) + "Files");
 }
 
 }  // namespace

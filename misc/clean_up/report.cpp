@@ -23,7 +23,7 @@ void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
 
 void WriteUpToAge(TextWriter& report, const FileListHeaderRecord& file, Date date) {
   report << AtColumn{25} << RecordText(Pad(file.fileName.View(), 13))
-         << FormatUsing(file.fileSize, "##,###,###") << AtColumn{50}
+         << FormatSizeUsing(file.fileSize, SizeUnit::Bytes, "##,###,###") << AtColumn{50}
          << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{60};
 }
 
@@ -96,15 +96,18 @@ void WriteAreaTotals(TextWriter& report, Tally qualified, std::string_view downl
   }
   report << kSpacer << AtColumn{38} << Repeat('─', 26) << endLine << "Totals for this area ";
   if (Columns(downloadPath, 2, 1) == ":") report << "(Drive " << downloadPath.substr(0, 2) << "):";
-  report << AtColumn{38} << FormatUsing(qualified.kilobytes, "##,###,###") << " KB, "
-         << FormatUsing(qualified.files, "#,###") << " Files" << endLine;
+  report << AtColumn{38}
+         << FormatSizeUsing(qualified.kilobytes, SizeUnit::Kilobytes, "##,###,### KB, ")
+         << FormatUsing(qualified.files, "#,###", Overflow::Widen) << " Files" << endLine;
   report << AtColumn{38} << Repeat('─', 26) << endLine << kSpacer;
 }
 
 void WriteRunTotals(TextWriter& report, CleanUpMode mode, const Tallies& run) {
   const auto& [processed, qualified] = run;
-  const auto files = [](int64_t count) { return FormatUsing(count, "###,###"); };
-  const auto size = [](int64_t kilobytes) { return FormatUsing(kilobytes, "##,###,###kb"); };
+  const auto files = [](int64_t count) { return FormatUsing(count, "###,###", Overflow::Widen); };
+  const auto size = [](int64_t kilobytes) {
+    return FormatSizeUsing(kilobytes, SizeUnit::Kilobytes, "##,###,###kb");
+  };
   const double percent = processed.files == 0 ? 0 : 100.0 * qualified.files / processed.files;
   const std::pair<std::string_view, std::string> lines[] = {
       {"Total files processed", TrimLeft(files(processed.files))},

@@ -41,8 +41,8 @@ UploadsList OpenUploadsList(std::string_view productDir) {
 
 std::string ListLine(const UploadRecord& file) {
   return std::string(file.fileName.Whole()) + "  " + std::string(file.areaName.Whole()) + "  " +
-         FormatUsing(file.downloads, "#####  ") + FormatUsing(file.fileSize, "#,###,###  ") +
-         DateColumn(file.fileDate);
+         FormatUsing(file.downloads, "#####  ") +
+         FormatSizeUsing(file.fileSize, SizeUnit::Bytes, "#,###,###  ") + DateColumn(file.fileDate);
 }
 
 }  // namespace misc

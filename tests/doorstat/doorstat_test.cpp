@@ -125,6 +125,16 @@ TEST_F(DoorStats, RenamesOnlyToANameEndedByEnter) {
   EXPECT_EQ(Read(kDoorFile), before);
 }
 
+// On a terminal the usage starts at the top of a cleared screen, not in the flow under the title.
+TEST_F(DoorStats, ShowsTheUsageOnAClearedScreen) {
+  terminal.redirected = false;
+  EXPECT_EQ(Says(""), "");
+  EXPECT_EQ(terminal.Row(1), "Please specify one of the following..");
+  EXPECT_EQ(terminal.Row(2), "");
+  EXPECT_EQ(terminal.Row(3), "/A=<Door name>      :    Add <Door name> to door database");
+  EXPECT_EQ(terminal.Row(10), "Parameters may not be mixed on the command line!");
+}
+
 TEST_F(DoorStats, WithNothingOnFile) {
   EXPECT_THAT(Says(""), HasSubstr("/E                  :    Export dorr data to text file\n"));
   EXPECT_EQ(Says("/S"), "Nothing to display\n");

@@ -32,7 +32,9 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
       {"A", 1023, 0, false, "A                 0k 05/03/95 [   0] Text\r\n"},
       {"TWELVE78.ZIP", 1024'000, 9999, false, "TWELVE78.ZIP  1,000k 05/03/95 [9999] Text\r\n"},
       {"A", 102'399'999, 65535, false, "A            99,999k 05/03/95 [65535] Text\r\n"},
-      {"A", 126'418'944, 10000, false, "A            %3,456k 05/03/95 [10000] Text\r\n"},
+      {"A", 126'418'944, 10000, false,
+       "A               121M 05/03/95 [10000] Text\r\n"},                               // 120.6 M
+      {"A", 2'000'000'000, 1, false, "A             1,907M 05/03/95 [   1] Text\r\n"},  // 1,907.3 M
       {"A", 5000, 7, true, "A            Ask the sysop fo [   7] Text\r\n"},
   };
   ConfigRecord config = DefaultConfig("");

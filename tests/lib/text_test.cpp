@@ -47,6 +47,92 @@ TEST(Masks, FormatWholeNumbers) {
   EXPECT_EQ(FormatUsing(123456, "#,###k", Overflow::Widen), "123,456k");
 }
 
+// A size too wide for its field goes up a unit, so that its column stays where it was.
+TEST(Masks, ShowASizeThatOutgrowsItsFieldInTheNextUnit) {
+  const struct {
+    const char* mask;
+    SizeUnit unit;
+    int64_t size;
+    const char* text;
+  } cases[] = {
+      {"##,###k", SizeUnit::Kilobytes, 10, "    10k"},             // fits: as before
+      {"##,###k", SizeUnit::Kilobytes, 99'999, "99,999k"},         // the widest that fits
+      {"##,###k", SizeUnit::Kilobytes, 100'000, "    98M"},        // one digit over: 97.66
+      {"##,###k", SizeUnit::Kilobytes, 204'800, "   200M"},        // a 200 MB file
+      {"##,###k", SizeUnit::Kilobytes, 3'000'000'000, " 2,861G"},  // 2,929,687.5 M is too wide
+      {"#,###,###", SizeUnit::Bytes, 12'345'678, "  12,056k"},     // the letter takes a place
+      {"#,###,###", SizeUnit::Bytes, 2'000'000'000, "   1,907M"},  // 1,953,125 k is too wide
+      {"#,###,### Kb", SizeUnit::Kilobytes, 12'345'678, "   12,056 Mb"},
+      {"##,###,###kb", SizeUnit::Kilobytes, 123'456'789'012, "   117,738Gb"},  // 120,563,271 M
+      {"#,###,###.#", SizeUnit::Kilobytes, 12'345'678, "  12,056.3M"},         // 12,056.33
+      {"####", SizeUnit::Megabytes, 9'999, "9999"},
+      {"####", SizeUnit::Megabytes, 10'240, " 10G"},
+      {"####", SizeUnit::Megabytes, 258'048, "252G"},
+      {"####", SizeUnit::Megabytes, 4 * 1024 * 1024, "  4T"},
+      {"###", SizeUnit::Kilobytes, 1'536, " 2M"},  // 1.5: halves go to the even number
+      {"###", SizeUnit::Kilobytes, 2'560, " 2M"},  // 2.5
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatSizeUsing(c.size, c.unit, c.mask), c.text) << c.mask << ' ' << c.size;
+  }
+}
+
+// Any other figure is written whole, in the blanks in front of it where it may have them.
+TEST(Masks, WriteAnyOtherFigureWhole) {
+  const struct {
+    const char* mask;
+    int64_t number;
+    const char* text;
+  } masks[] = {
+      {" Area ###: ", 123, " Area 123: "},
+      {" Area ###: ", 1234, " Area 1234: "},  // the blank after the word stays
+      {"Area  ###", 12345, "Area 12345"},
+      {"   ####", 10000, "  10000"},
+      {"  ###", 12345, " 12345"},  // what comes before the mask is unknown: one blank stays
+      {"#,###", 12000, "12,000"},
+  };
+  for (const auto& c : masks) {
+    EXPECT_EQ(FormatUsing(c.number, c.mask, Overflow::Widen), c.text) << c.mask << ' ' << c.number;
+  }
+
+  // The lead and the figure are written with a colour between them.
+  const struct {
+    const char* lead;
+    int64_t number;
+    const char* kept;
+    const char* figure;
+  } leads[] = {
+      {" │  ", 123, " │  ", "123"}, {" │  ", 1234, " │ ", "1234"}, {" │  ", 12345, " │ ", "12345"},
+      {" │", 1234, " │", "1234"},   {"  ", 12345, "", "12345"},
+  };
+  for (const auto& c : leads) {
+    const LedFigure led = WholeAfter(c.lead, c.number, "###");
+    EXPECT_EQ(led.lead, c.kept) << c.number;
+    EXPECT_EQ(led.figure, c.figure) << c.number;
+  }
+
+  // Files at column 9, the size at column 20 with its unit after it.
+  const std::string line = "Files:          Size:           Kb end";
+  const struct {
+    int64_t files, kb;
+    const char* text;
+    int grown;
+  } puts[] = {
+      {12, 10, "Files:    12    Size:        10 Kb end", 0},
+      {12000, 12'345'678, "Files: 12000    Size:    12,056 Mb end", 0},
+      {1234567, 99'999'999, "Files: 1234567    Size:    97,656 Mb end", 2},
+  };
+  for (const auto& c : puts) {
+    std::string put = line;
+    EXPECT_EQ(PutWholeAt(put, 9, c.files, "####"), c.grown);
+    PutSizeAt(put, 23 + c.grown, c.kb, SizeUnit::Kilobytes, "#,###,###");
+    EXPECT_EQ(put, c.text) << c.files;
+  }
+  std::string tight = "N:....|";
+  EXPECT_EQ(PutWholeAt(tight, 3, 12345, "####"), 1);
+  EXPECT_EQ(tight, "N:12345|");
+}
+
 TEST(Masks, RoundDecimalsHalfUp) {
   EXPECT_EQ(FormatRealUsing(.5, "##.##"), " 0.50");
   EXPECT_EQ(FormatRealUsing(.5, ".##"), ".50");

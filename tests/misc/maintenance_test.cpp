@@ -117,6 +117,17 @@ TEST_F(TrimTest, KeepsALogLargerThanItReadsAtOnce) {
   EXPECT_THAT(log, EndsWith("* 09:05  ■ TRIM: Log file successfully trimmed\r\n"));
 }
 
+// The first log above, which counts 9 lines read and 6 written, with a million more in its kept
+// run.
+TEST_F(TrimTest, CountsALogOfAMillionLinesWhole) {
+  std::string lines;
+  for (int n = 0; n < 1'000'000; ++n) lines += "* 01:00  recent\r\n";
+  Write("ORVANTA.LOG", kOld + kRecent + lines);
+  EXPECT_EQ(Misc("/trim 7"), 0);
+  EXPECT_THAT(ReadLines("ORVANTA.LOG"),
+              testing::Contains("* 09:05  ■ TRIM: 1000009 lines read, 1000006 lines written"));
+}
+
 TEST_F(TrimTest, KeepsWritersOutWhileItReadsAndNeverTakesAnUnreadLogForEmpty) {
   seam.beforeFileOperation = [](FileOperation operation, std::string_view path) {
     if (operation != FileOperation::Read || !path.ends_with(".LOG")) return DosError::None;
