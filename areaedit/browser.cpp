@@ -133,9 +133,8 @@ void AreaBrowser::FindFrom(int64_t start) {
   shell::ShowStatus("Looking for '" + findText_ + "'");
   const auto holdsText = [this](auto& name) { return Contains(UpperCase(name), findText_); };
   for (int64_t area = start; area <= areaCount; ++area) {
-    const auto names = ReadNames(areas, area);
-    Check(names.Error(), areas, CallSite{270});
-    if (!names->name.empty() && (holdsText(names->name) || holdsText(names->otherName))) {
+    const auto names = ReadNames(areas, area, CallSite{270});
+    if (names && !names->name.empty() && (holdsText(names->name) || holdsText(names->otherName))) {
       DrawEditorScreen();
       return GoTo(area);
     }
@@ -163,7 +162,7 @@ std::optional<int64_t> AreaBrowser::ChooseArea() {
       {kBox.Inside(), 40, 36, config.inputColour, config.*rules.pickEntry, config.*rules.pickBar},
       [&](int64_t area) {
         std::string entry = FormatUsing(area, "##### ");
-        if (const auto names = ReadNames(areas, area)) {
+        if (const auto names = ReadNames(areas, area, CallSite{270})) {
           entry += names->name.empty() ? kUnused : names->name;
         }
         return entry;

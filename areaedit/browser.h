@@ -81,7 +81,9 @@ class AreaBrowser {
 
   // Opens the file of definitions for reading, and brings areaCount up to date.
   virtual File OpenAndCount() = 0;
-  virtual Result<AreaNames> ReadNames(const File& areas, int64_t area) const = 0;
+  // Nothing past the end of the file.
+  virtual std::optional<AreaNames> ReadNames(const File& areas, int64_t area,
+                                             CallSite site) const = 0;
   virtual void ReadAreaRecords() = 0;
   virtual void ShowArea() = 0;
   virtual void WriteAreaRecords() = 0;

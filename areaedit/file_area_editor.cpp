@@ -6,6 +6,7 @@
 #include "areaedit/global_menu.h"
 #include "areaedit/move_area.h"
 #include "areaedit/prompt.h"
+#include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 
@@ -49,13 +50,16 @@ class FileAreas : public AreaBrowser {
       : AreaBrowser(kRules, hostDir, productDir),
         fileBasePath_(ReadFileBasePath(hostDir)),
         counts_(OpenFileCounts(fileBasePath_, Access::Read, CallSite{46})),
-        log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {}
+        log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {
+    if (FinishStoppedMove(Places(), log_))
+      config = ReadConfig(productDir, CallSite{78}, CallSite{13});
+  }
 
  private:
   void ShowArea() override {
     ShowFileAreaFields(*this, edited_);
     FileCount count;
-    Ignore(counts_.ReadAt(currentArea, count));
+    ReadOrEnd(counts_, currentArea, count, CallSite{46});
     ShowValue(TrimLeft(FormatUsing(currentArea, "####", Overflow::Widen)), 4, kRightColumn, 6);
     ShowValue(Decimal(count), 19, kLeftColumn, 10);
     ShowValue(kUnused, 20, kLeftColumn, kUnused.size());
@@ -68,9 +72,10 @@ class FileAreas : public AreaBrowser {
     return std::move(files.areas);
   }
 
-  Result<AreaNames> ReadNames(const File& areas, int64_t area) const override {
+  std::optional<AreaNames> ReadNames(const File& areas, int64_t area,
+                                     CallSite site) const override {
     FileAreaRecord record;
-    if (const DosError error = areas.ReadAt(area, record); Failed(error)) return error;
+    if (ReadOrEnd(areas, area, record, site) == ReadResult::PastEnd) return std::nullopt;
     return AreaNames{record.areaName.Text()};
   }
 
@@ -105,7 +110,7 @@ class FileAreas : public AreaBrowser {
   void MoveArea() {
     const int64_t source = currentArea;
     while (PickArea() && currentArea != source) {
-      const AreaMove move{hostDir, productDir, fileBasePath_, source, currentArea};
+      const AreaMove move{Places(), source, currentArea};
       if (!stored_.area.areaName.IsEmpty() || TargetHoldsFiles(move)) {
         RefuseTarget();
         continue;
@@ -118,6 +123,8 @@ class FileAreas : public AreaBrowser {
       return GoTo(move.target);
     }
   }
+
+  AreaPlaces Places() const { return {hostDir, productDir, fileBasePath_}; }
 
   void GlobalChange() {
     RunGlobalMenu(*this, "w files:", [this](int entry, const std::string& groups) {

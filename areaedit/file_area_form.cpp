@@ -1,6 +1,7 @@
 #include "areaedit/file_area_form.h"
 
 #include "areaedit/area_form.h"
+#include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
@@ -60,7 +61,7 @@ class FileAreaForm {
   std::string UploadAreaText(const std::string& number) const {
     constexpr int kNameWidth = 25, kCellWidth = 33;
     FileAreaRecord upload = area_;
-    Ignore(FileAreaFiles::ToRead(editor_.hostDir).areas.ReadAt(WholeValue(number), upload));
+    ReadOrEnd(FileAreaFiles::ToRead(editor_.hostDir).areas, WholeValue(number), upload, kReadArea);
     return Pad(number + " : " + Fit(upload.areaName.View(), kNameWidth), kCellWidth);
   }
 

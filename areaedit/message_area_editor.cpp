@@ -5,6 +5,7 @@
 #include "areaedit/edited_record.h"
 #include "areaedit/global_menu.h"
 #include "areaedit/message_area_form.h"
+#include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "platform/keys.h"
 
@@ -67,9 +68,10 @@ class MessageAreas : public AreaBrowser {
     return areas;
   }
 
-  Result<AreaNames> ReadNames(const File& areas, int64_t area) const override {
+  std::optional<AreaNames> ReadNames(const File& areas, int64_t area,
+                                     CallSite site) const override {
     MessageAreaRecord record;
-    if (const DosError error = areas.ReadAt(area, record); Failed(error)) return error;
+    if (ReadOrEnd(areas, area, record, site) == ReadResult::PastEnd) return std::nullopt;
     return AreaNames{record.areaName.Text(), record.upperText.Text()};
   }
 

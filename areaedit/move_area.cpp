@@ -1,8 +1,10 @@
 #include "areaedit/move_area.h"
 
 #include <cstddef>
+#include <functional>
 
 #include "areaedit/file_area_files.h"
+#include "areaedit/move_journal.h"
 #include "lib/dos/transaction.h"
 #include "platform/file_system.h"
 
@@ -17,9 +19,9 @@ struct AreaFile {
 };
 
 // The header file comes first and is copied last, so it is never there without its descriptions.
-constexpr AreaFile kAreaFiles[] = {{FileAreaHeaderName, {1524}, {1528}},
-                                   {FileTextStoreName, {1524}, {1528}},
-                                   {AreaHeaderFileName, {1557}, {1561}}};
+constexpr AreaFile kAreaFiles[kAreaFileCount] = {{FileAreaHeaderName, {1524}, {1528}},
+                                                 {FileTextStoreName, {1524}, {1528}},
+                                                 {AreaHeaderFileName, {1557}, {1561}}};
 constexpr const AreaFile& kHeaderFile = kAreaFiles[0];
 
 // The report names the target's file, whichever of the two failed.
@@ -43,22 +45,26 @@ Content MovedContent(const AreaMove& move, const AreaFile& file) {
   return std::move(*content);
 }
 
-// What the source lacks is removed at the target. Gives the source's files, open so that the
-// suite's other programs cannot change them meanwhile.
-std::vector<File> CopyFiles(Transaction& transaction, const AreaMove& move) {
+// What the source lacks is removed at the target. A file that the source had and has no longer was
+// given up once the area had its new number, so the target's copy of it is whole. Gives the
+// source's files, open so that the suite's other programs cannot change them meanwhile.
+std::vector<File> CopyFiles(Transaction& transaction, const AreaMove& move,
+                            const MoveJournalRecord& journal) {
   CheckFile(transaction.NeedDirectory(AreaDirectory(move.fileBasePath, move.target)),
             kHeaderFile.copy, move, kHeaderFile);
   std::vector<File> sources;
-  for (auto file = std::rbegin(kAreaFiles); file != std::rend(kAreaFiles); ++file) {
+  for (size_t i = kAreaFileCount; i-- > 0;) {
+    const AreaFile& file = kAreaFiles[i];
     File& source = sources.emplace_back();
-    if (const std::string path = file->name(move.fileBasePath, move.source); !IsMissing(path)) {
+    if (const std::string path = file.name(move.fileBasePath, move.source); !IsMissing(path)) {
       auto opened = OpenFile(path, Access::Read, Sharing::DenyWrite);
-      CheckFile(opened.Error(), file->copy, move, *file);
+      CheckFile(opened.Error(), file.copy, move, file);
       source = std::move(*opened);
+    } else if (journal.hadFile[i]) {
+      continue;
     }
-    const std::string path = file->name(move.fileBasePath, move.target);
-    CheckFile(transaction.PutFile(path, MovedContent(move, *file), source), file->copy, move,
-              *file);
+    const std::string path = file.name(move.fileBasePath, move.target);
+    CheckFile(transaction.PutFile(path, MovedContent(move, file), source), file.copy, move, file);
   }
   return sources;
 }
@@ -85,33 +91,77 @@ std::optional<FileCount> ReadCount(const File& counts, int64_t area) {
   return ReadOrFail<FileCount>(counts, area, kCounts);
 }
 
-void CopyAndSwitch(const AreaMove& move) {
-  FileAreaFiles files = FileAreaFiles::ToWrite(move.hostDir);
-  File counts = OpenFileCounts(move.fileBasePath, Access::ReadWrite, kCounts);
-  const FileArea definition = files.Read(move.source);
-  const FileArea moved = Renumbered(definition, move), erased = Erased(definition);
-  const std::optional<FileCount> savedCount = ReadCount(counts, move.source);
-  ConfigRecord config = ReadConfig(move.productDir, CallSite{78}, CallSite{13});
-  File configFile;
-  if (IsCleanArea(config, move.source) != IsCleanArea(config, move.target)) {
-    configFile = OpenOrFail(move.productDir, kConfigFile, Access::ReadWrite, CallSite{78},
-                            Sharing::DenyWrite);
-    config = ReadOrFail<ConfigRecord>(configFile, 1, CallSite{13});
-    SetCleanArea(config, move.target, IsCleanArea(config, move.source));
+// The move as the board stands before it.
+MoveJournalRecord PlanMove(const AreaMove& move) {
+  MoveJournalRecord journal{};
+  journal.source = move.source;
+  journal.target = move.target;
+  const FileArea definition = FileAreaFiles::ToRead(move.hostDir).Read(move.source);
+  journal.area = definition.area;
+  journal.path = definition.path;
+  const File counts = OpenFileCounts(move.fileBasePath, Access::Read, kCounts);
+  if (const auto count = ReadCount(counts, move.source)) {
+    journal.hasCount = 1;
+    journal.sourceCount = *count;
   }
+  const ConfigRecord config = ReadConfig(move.productDir, CallSite{78}, CallSite{13});
+  journal.isCleanArea = IsCleanArea(config, move.source);
+  for (size_t i = 0; i < kAreaFileCount; ++i) {
+    journal.hadFile[i] = !IsMissing(kAreaFiles[i].name(move.fileBasePath, move.source));
+  }
+  return journal;
+}
 
+// Everything is written as the journal says, so that doing it again changes nothing more. On a
+// failure all is taken back before the report, and `whenUndone` is called if that could be done.
+void ChangeNumber(const AreaMove& move, const MoveJournalRecord& journal,
+                  const std::function<void()>& whenUndone) {
+  FileAreaFiles files;
+  File counts, configFile;
   Transaction transaction;
-  const std::vector<File> sources = CopyFiles(transaction, move);
+  try {
+    files = FileAreaFiles::ToWrite(move.hostDir);
+    counts = OpenFileCounts(move.fileBasePath, Access::ReadWrite, kCounts);
+    ConfigRecord config = ReadConfig(move.productDir, CallSite{78}, CallSite{13});
+    if (IsCleanArea(config, move.target) != bool(journal.isCleanArea)) {
+      configFile = OpenOrFail(move.productDir, kConfigFile, Access::ReadWrite, CallSite{78},
+                              Sharing::DenyWrite);
+      config = ReadOrFail<ConfigRecord>(configFile, 1, CallSite{13});
+      SetCleanArea(config, move.target, journal.isCleanArea);
+    }
+    const FileArea definition{journal.area, journal.path};
+    const FileArea moved = Renumbered(definition, move), erased = Erased(definition);
+    const std::vector<File> sources = CopyFiles(transaction, move, journal);
 
-  // An area exists by its name: the target gets it last, and the source loses it first.
-  if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
-  transaction.WriteAt(counts, move.target, savedCount.value_or(0), kCounts);
-  transaction.WriteAt(files.paths, move.target, moved.path, kWritePath);
-  transaction.WriteAt(files.areas, move.target, moved.area, kWriteArea);
-  transaction.WriteAt(files.areas, move.source, erased.area, kWriteArea);
-  transaction.WriteAt(files.paths, move.source, erased.path, kWritePath);
-  if (savedCount) transaction.WriteAt(counts, move.source, FileCount(0), kCounts);
+    // An area exists by its name: the target gets it last, and the source loses it first.
+    if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
+    transaction.WriteAt(counts, move.target, journal.sourceCount, kCounts);
+    transaction.WriteAt(files.paths, move.target, moved.path, kWritePath);
+    transaction.WriteAt(files.areas, move.target, moved.area, kWriteArea);
+    transaction.WriteAt(files.areas, move.source, erased.area, kWriteArea);
+    transaction.WriteAt(files.paths, move.source, erased.path, kWritePath);
+    if (journal.hasCount) transaction.WriteAt(counts, move.source, FileCount(0), kCounts);
+  } catch (const FatalError&) {
+    if (transaction.Undo() && whenUndone) whenUndone();
+    throw;
+  }
   transaction.Commit();
+}
+
+// From wherever a move of these areas stopped: each step finds what the steps before it left.
+void FinishMove(const AreaMove& move, const MoveJournalRecord& journal, const Log& log,
+                const std::function<void()>& whenUndone) {
+  const std::string source = Decimal(move.source), target = Decimal(move.target);
+  ChangeNumber(move, journal, whenUndone);
+  log.WriteLogLine("■ Area " + target + " updated successfully");
+  log.WriteLogLine("■ Area " + source + " erased successfully");
+  for (const AreaFile& file : kAreaFiles) {
+    const std::string path = file.name(move.fileBasePath, move.source);
+    if (!IsMissing(path)) CheckFile(DeleteFile(path), file.remove, move, file);
+  }
+  log.WriteLogLine("■ Changed files in area " + target + "successfully");
+  log.WriteLogLine("■ Successfully moved area " + source + " to " + target);
+  ForgetMove(move.productDir);
 }
 
 }  // namespace
@@ -125,17 +175,24 @@ bool TargetHoldsFiles(const AreaMove& move) {
 }
 
 void MoveFileArea(const AreaMove& move, const Log& log) {
-  const std::string source = Decimal(move.source), target = Decimal(move.target);
-  log.WriteLogLine("■ Moving area " + source + " to " + target);
-  CopyAndSwitch(move);
-  log.WriteLogLine("■ Area " + target + " updated successfully");
-  log.WriteLogLine("■ Area " + source + " erased successfully");
-  for (const AreaFile& file : kAreaFiles) {
-    const std::string path = file.name(move.fileBasePath, move.source);
-    if (!IsMissing(path)) CheckFile(DeleteFile(path), file.remove, move, file);
-  }
-  log.WriteLogLine("■ Changed files in area " + target + "successfully");
-  log.WriteLogLine("■ Successfully moved area " + source + " to " + target);
+  const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
+  log.WriteLogLine("■ Moving " + areas);
+  const MoveJournalRecord journal = PlanMove(move);
+  WriteMoveJournal(move.productDir, journal);
+  FinishMove(move, journal, log, [&] {
+    ForgetMove(move.productDir);
+    log.WriteLogLine("■ Move of " + areas + " undone");
+  });
+}
+
+bool FinishStoppedMove(const AreaPlaces& places, const Log& log) {
+  const auto journal = ReadMoveJournal(places.productDir);
+  if (!journal) return false;
+  const AreaMove move{places, journal->source, journal->target};
+  log.WriteLogLine("■ Resuming interrupted move of area " + Decimal(move.source) + " to " +
+                   Decimal(move.target));
+  FinishMove(move, *journal, log, {});
+  return true;
 }
 
 }  // namespace areaedit

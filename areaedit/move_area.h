@@ -1,5 +1,6 @@
-// Giving a file area another number. Wherever a move fails or is stopped, the area is whole under
-// at least one of its two numbers; a failure before the source is given up changes nothing.
+// Giving a file area another number. A move that fails is taken back; one that is stopped is
+// finished before the areas are next edited. Until then the area is whole under at least one of
+// its two numbers.
 #pragma once
 
 #include <string>
@@ -8,8 +9,11 @@
 
 namespace areaedit {
 
-struct AreaMove {
+struct AreaPlaces {
   std::string hostDir, productDir, fileBasePath;
+};
+
+struct AreaMove : AreaPlaces {
   int64_t source, target;
 };
 
@@ -19,5 +23,8 @@ bool TargetHoldsFiles(const AreaMove& move);
 
 // Failures are fatal reports.
 void MoveFileArea(const AreaMove& move, const Log& log);
+
+// Whether there was a stopped move to finish.
+bool FinishStoppedMove(const AreaPlaces& places, const Log& log);
 
 }  // namespace areaedit

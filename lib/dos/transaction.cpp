@@ -40,8 +40,11 @@ Result<Content> LoadContent(std::string_view path) {
   return Content(std::move(*bytes));
 }
 
-Transaction::~Transaction() {
+Transaction::~Transaction() { Undo(); }
+
+bool Transaction::Undo() {
   while (!undoSteps_.empty() && !Failed(undoSteps_.back()())) undoSteps_.pop_back();
+  return undoSteps_.empty();
 }
 
 // Each undo step is noted before its change is tried, since a change may fail half way.
@@ -77,7 +80,10 @@ void Transaction::CutOff(File& file, int64_t length, CallSite site) {
 
 DosError Transaction::NeedDirectory(const std::string& path) {
   if (const DosError found = DirExists(path); found != DosError::PathNotFound) return found;
-  undoSteps_.push_back([path] { return RemoveDir(path); });
+  // The step is noted before the directory is made, which may fail.
+  undoSteps_.push_back([path] {
+    return DirExists(path) == DosError::PathNotFound ? DosError::None : RemoveDir(path);
+  });
   return MakeDir(path);
 }
 

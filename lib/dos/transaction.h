@@ -44,6 +44,9 @@ class Transaction {
 
   void Commit() { undoSteps_.clear(); }
 
+  // Takes the changes back now. False when one could not be, and with it those before it.
+  bool Undo();
+
  private:
   std::vector<std::function<DosError()>> undoSteps_;
 };

@@ -16,7 +16,7 @@ constexpr std::string_view kSuiteFiles[] = {
     kConfigFile, kLanguageFile, kLogFile, "ORVANTA.DBG", kCallerHistoryFile, kMsgBaseHistoryFile,
     kMsgBaseIndexFile, kDoorFile, "ORVDOOR.TXT", kUploadsFile, "UPLDLIST.TXT", kNewsFile,
     kNotifyListFile, kLockoutFile, kUpgradeRulesFile, "ORVANTA.HDR", kRunMarker, "FILESTAT.TMP",
-    "NODESC.LST",
+    "NODESC.LST", kMoveJournal,
     // The programs, which answer to their names with and without the DOS extension.
     "ORVSHELL", "ORVANTA", "ORVMISC", "ORVHIST", "ORVDSTAT", "ORVSHELL.EXE", "ORVANTA.EXE",
     "ORVMISC.EXE", "ORVHIST.EXE", "ORVDSTAT.EXE"};

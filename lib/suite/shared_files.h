@@ -16,6 +16,8 @@ constexpr std::string_view kLockoutFile = "UPGRADE.CTL";
 constexpr std::string_view kUpgradeRulesFile = "UPGRADE.DAT";
 constexpr std::string_view kUploadsFile = "UPLDLIST.DAT";
 constexpr std::string_view kDoorFile = "OrvDoor.Dat";
+// The file area editor's note of a move that has begun, from which the next start finishes it.
+constexpr std::string_view kMoveJournal = "ORVMOVE.JNL";
 
 // A rule for level 0 is unused, and so is a threshold of 0.
 struct UpgradeRule {

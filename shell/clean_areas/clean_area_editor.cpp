@@ -1,5 +1,6 @@
 #include "shell/clean_areas/clean_area_editor.h"
 
+#include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/suite/config.h"
 #include "lib/ui/keyboard.h"
@@ -35,10 +36,12 @@ class Selection {
   bool IsSelected(int64_t area) const { return IsCleanArea(config_, area); }
   bool IsModified() const { return modified_; }
 
-  // Empty for an area that is unused or cannot be read.
+  // Empty for an area that is unused, or cut short at the end of the file.
   std::string Name(int64_t area) const {
     FileAreaRecord record;
-    return Failed(areas_.ReadAt(area, record)) ? "" : record.areaName.Text();
+    return ReadOrEnd(areas_, area, record, CallSite{114}) == ReadResult::Read
+               ? record.areaName.Text()
+               : "";
   }
 
   void Toggle(int64_t area) {

@@ -1,18 +1,20 @@
 #include "shell/config/settings.h"
 
 #include "lib/dos/checked_files.h"
+#include "lib/dos/records.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
 
 namespace shell {
 namespace {
 
-Result<UpgradeRules> LoadRules(const std::string& path) {
+// A file too short for the rules is the sysop's to mend; one that the disk cannot give is a fatal
+// report.
+Result<UpgradeRules> LoadRules(std::string_view productDir) {
   UpgradeRules rules{};
-  if (IsMissing(path)) return rules;
-  const auto file = OpenFile(path, Access::Read);
-  if (!file) return file.Error();
-  if (const DosError error = file->ReadAt(1, rules); Failed(error)) return error;
+  if (IsMissing(JoinPath(productDir, kUpgradeRulesFile))) return rules;
+  const File file = OpenOrFail(productDir, kUpgradeRulesFile, Access::Read);
+  if (ReadOrEnd(file, 1, rules) == ReadResult::PastEnd) return DosError::InputPastEnd;
   return rules;
 }
 
@@ -26,7 +28,7 @@ Settings::Settings(std::string_view productDir)
     : file_(
           OpenOrFail(productDir, kConfigFile, Access::ReadWrite, CallSite{32}, Sharing::DenyWrite)),
       productDir_(productDir),
-      savedRules_(LoadRules(JoinPath(productDir, kUpgradeRulesFile))),
+      savedRules_(LoadRules(productDir)),
       config(ReadOrFail<ConfigRecord>(file_, 1, CallSite{36})),
       rules(savedRules_) {}
 

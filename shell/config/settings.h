@@ -23,7 +23,7 @@ class Settings {
  public:
   ConfigRecord config;
 
-  // All 0 without the file. A file that cannot be read gives its error, and is never written.
+  // All 0 without the file. A file too short to hold them gives its error, and is never written.
   Result<UpgradeRules> rules;
 };
 

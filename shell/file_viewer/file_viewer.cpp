@@ -1,5 +1,6 @@
 #include "shell/file_viewer/file_viewer.h"
 
+#include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/suite/shared_files.h"
 #include "lib/text/strings.h"
@@ -54,7 +55,10 @@ Lines CleanAreaLines(std::string_view hostDir, std::string_view productDir) {
   Lines lines;
   for (int area = 1; area <= kCleanAreaLimit; ++area) {
     FileAreaRecord record;
-    if (!IsCleanArea(config, area) || Failed(areas.ReadAt(area, record))) continue;
+    if (!IsCleanArea(config, area) ||
+        ReadOrEnd(areas, area, record, CallSite{140}) == ReadResult::PastEnd) {
+      continue;
+    }
     lines.push_back(FormatUsing(area, " ####  ") + Pad(record.areaName.View(), 30));
   }
   return lines;
@@ -83,15 +87,12 @@ std::string NewsFileName(std::string_view productDir) {
 ViewResult ViewTextFile(std::string_view productDir, std::string_view name) {
   const std::string path = JoinPath(productDir, name);
   if (!FileExists(path)) return ViewResult::FileMissing;
-  const auto lines = LoadTextFile(path);
-  if (!lines) {
-    ShowErrorStatus("ERROR: Unable to read " + std::string(name) + " (" + ErrorText(lines.Error()) +
-                    ")");
-  } else if (lines->empty() && name == kLockoutFile) {
+  const Lines lines = OrFail(LoadTextFile(path), {}, productDir, name);
+  if (lines.empty() && name == kLockoutFile) {
     PrintAt("Nothing to display. Press a key", 12, 24, White);
     WaitKey();
   } else {
-    Browse(*lines, lines->size());
+    Browse(lines, lines.size());
   }
   return ViewResult::Done;
 }

@@ -54,18 +54,15 @@ bool AskToSave() {
 void ListFileEditor(ControlFile kind, std::string_view productDir, bool saveWithoutAsking) {
   const std::string_view name = NameOf(kind);
   const std::string path = JoinPath(productDir, name);
-  Result<Lines> text = IsMissing(path) ? Lines{} : LoadTextFile(path);
-  if (!text) {
-    return ShowErrorStatus("ERROR: Unable to load " + std::string(name) + " (" +
-                           ErrorText(text.Error()) + "). Press a key");
-  }
+  // Whatever the file holds is written back in the end, so it is read whole or not edited.
+  Lines text = IsMissing(path) ? Lines{} : OrFail(LoadTextFile(path), {}, productDir, name);
   ShowStatus("Edit details. Press ESC when finished     ");
   WarnIfUnwritable(path);
-  if (!EditText(*text) || !(saveWithoutAsking || AskToSave())) return;
+  if (!EditText(text) || !(saveWithoutAsking || AskToSave())) return;
 
   ShowStatus("Saving changes.." + Blanks(25));
   ShowScreen();
-  Check(ReplaceFile(path, ArrayToBuffer(*text)), {}, productDir, name);
+  Check(ReplaceFile(path, ArrayToBuffer(text)), {}, productDir, name);
 }
 
 }  // namespace shell

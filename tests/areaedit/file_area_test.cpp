@@ -76,6 +76,26 @@ TEST_F(FileAreaTest, StepsJumpsFindsAndPicks) {
                 kEsc, OnArea(20), Alt('P'), kPgDn, kPgDn, kDown, kEnter, OnArea(2));
 }
 
+// An area that the rounded count takes in is cut short at the end of FILES.EZY: the find and the
+// pick list pass over it. A read that fails otherwise ends the editor with the error's number.
+TEST_F(FileAreaTest, AnAreaCutShortEndsTheSearchButAFailedReadEndsTheEditor) {
+  Write(kAreas, Read(kAreas) + std::string(65, 'x'));
+  EXPECT_EQ(
+      EditFileAreas(Goto(20), kF3, kAltF2, "zzz\r", Shows(24, 1, "No match found for ZZZ"),
+                    OnArea(20), Alt('P'), kEnd, Shows(18, 40, "   41 " + Blanks(31), kFrame), kEsc),
+      0);
+  const auto failReads = [] { FailOn(FileOperation::Read, "FILES.EZY", DosError::DeviceIoError); };
+  const struct {
+    std::vector<int> keys;
+    const char* site;
+  } cases[] = {{{kAltF2, 'z', '\r'}, "0100:0270"}, {{Alt('P')}, "0100:0270"}};
+  for (const auto& c : cases) {
+    seam.beforeFileOperation = {};
+    EXPECT_EQ(EditFileAreas(failReads, c.keys), 57);
+    EXPECT_THAT(terminal.output, HasSubstr(c.site)) << c.keys[0];
+  }
+}
+
 TEST_F(FileAreaTest, DamagedFilesGetTheirReports) {
   const Snapshot before = TakeSnapshot();
   const struct {

@@ -51,6 +51,29 @@ class MoveTest : public AreaTest {
     return bytes;
   }
 
+  // The board after the move of area 99 to 150, as worked out from the board before it.
+  Snapshot MovedTo150Board(Snapshot board) const {
+    const std::string blankPath = '\0' + Blanks(60);
+    board["c/EZY/FILES.EZY"]
+        .replace(149 * 128, 128, AreaAt(150))
+        .replace(98 * 128, 31, '\0' + Blanks(30))[98 * 128 + 34] = '*';
+    board["c/EZY/FILEPATH.EZY"]
+        .replace(149 * 256, 256, PathAt(150))
+        .replace(98 * 256, 122, blankPath + blankPath);
+    std::string& counts = board["c/EZY/FILEBASE/FLCOUNT.BBS"];
+    counts.resize(std::max<size_t>(counts.size(), 150 * 2));
+    counts.replace(149 * 2, 2, counts.substr(98 * 2, 2)).replace(98 * 2, 2, 2, '\0');
+    board["c/ORVANTA/ORVANTA.CFG"][1364 + 18] = '\xFB';
+    for (std::string name : {"FLH00099.BBS", "FLT00099.BBS", "FL00099.ASC"}) {
+      board.erase("c/EZY/FILEBASE/AREA1/" + name);
+    }
+    board.insert({{"c/EZY/FILEBASE/AREA2/", ""},
+                  {"c/EZY/FILEBASE/AREA2/FLH00150.BBS", HeadersAt(150)},
+                  {"c/EZY/FILEBASE/AREA2/FLT00150.BBS", store},
+                  {"c/EZY/FILEBASE/AREA2/FL00150.ASC", "Welcome"}});
+    return board;
+  }
+
   bool IsNamed(int n) { return !ReadRecords<FileAreaRecord>(kAreas)[n - 1].areaName.IsEmpty(); }
 
   void ExpectWhole(int n) {
@@ -68,28 +91,10 @@ class MoveTest : public AreaTest {
 };
 
 TEST_F(MoveTest, TakesEverythingAlongAndTouchesNothingElse) {
-  Snapshot expected = SnapshotWithoutLog();
+  const Snapshot expected = MovedTo150Board(SnapshotWithoutLog());
   EXPECT_EQ(EditFileAreas(MoveTo150(), OnArea(150), Shows(7, 19, "150 : Games "),
                           Shows(19, 19, "3 "), Shows(21, 19, "No ")),
             0);
-
-  const std::string blankPath = '\0' + Blanks(60);
-  expected["c/EZY/FILES.EZY"]
-      .replace(149 * 128, 128, AreaAt(150))
-      .replace(98 * 128, 31, '\0' + Blanks(30))[98 * 128 + 34] = '*';
-  expected["c/EZY/FILEPATH.EZY"]
-      .replace(149 * 256, 256, PathAt(150))
-      .replace(98 * 256, 122, blankPath + blankPath);
-  std::swap(expected["c/EZY/FILEBASE/FLCOUNT.BBS"][98 * 2],
-            expected["c/EZY/FILEBASE/FLCOUNT.BBS"][149 * 2]);
-  expected["c/ORVANTA/ORVANTA.CFG"][1364 + 18] = '\xFB';
-  for (std::string name : {"FLH00099.BBS", "FLT00099.BBS", "FL00099.ASC"}) {
-    expected.erase("c/EZY/FILEBASE/AREA1/" + name);
-  }
-  expected.insert({{"c/EZY/FILEBASE/AREA2/", ""},
-                   {"c/EZY/FILEBASE/AREA2/FLH00150.BBS", HeadersAt(150)},
-                   {"c/EZY/FILEBASE/AREA2/FLT00150.BBS", store},
-                   {"c/EZY/FILEBASE/AREA2/FL00150.ASC", "Welcome"}});
   EXPECT_TRUE(SnapshotWithoutLog() == expected);
   EXPECT_THAT(
       ReadLines("ORVANTA.LOG"),
@@ -122,27 +127,57 @@ TEST_F(MoveTest, LeftoversDoNotJoinAnAreaThatLacksFiles) {
   EXPECT_TRUE(std::filesystem::is_empty(Native("EZY/FILEBASE/AREA2")));
 }
 
-TEST_F(MoveTest, NoFailureOrKillLosesTheAreaOrBarsTheNextMove) {
-  Write(kCounts, Read(kCounts).substr(0, 200));
-  const Snapshot before = SnapshotWithoutLog();
+// Whatever stopped a move, the board is as before it or as after it once the editor has been opened
+// again: the area under one number, with its files, count and clean-up mark, and nothing left over.
+TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
+  Write(kCounts, Read(kCounts).substr(0, 200));  // which the move lengthens for area 150
+  const Snapshot before = SnapshotWithoutLog(), moved = MovedTo150Board(before);
   ForEachFault(
       [&] { return EditFileAreas(MoveTo150()); },
       [&](const Outcome& outcome) {
         EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
-        if (outcome.where.ends_with("ORVANTA.CFG")) {
+        if (outcome.where.starts_with("changing") && outcome.where.ends_with("ORVANTA.CFG")) {
           EXPECT_THAT(terminal.output, Not(HasSubstr("0100:0000")));
         }
-        EXPECT_TRUE(IsNamed(99) || IsNamed(150));
-        for (int n : {99, 150}) {
-          if (IsNamed(n)) ExpectWhole(n);
+        if (!outcome.killed && !IsNamed(150)) {
+          EXPECT_TRUE(SnapshotWithoutLog() == before) << "a failure is taken back at once";
         }
-        if (!outcome.killed && IsNamed(99)) {
-          EXPECT_TRUE(SnapshotWithoutLog() == before);
+        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVMOVE.JNL"));
+        EXPECT_EQ(EditFileAreas(), 0);
+        const Snapshot reopened = SnapshotWithoutLog();
+        const Lines log = ReadLines("ORVANTA.LOG");
+        const std::string done = "* 09:05  ■ Successfully moved area 99 to 150";
+        if (reopened == moved) {
+          EXPECT_THAT(log, testing::Contains(done));
+          if (leftJournal) {
+            EXPECT_THAT(
+                log, testing::Contains("* 09:05  ■ Resuming interrupted move of area 99 to 150"));
+            EXPECT_EQ(log.back(), done);
+          }
+          return;
         }
-        if (IsNamed(150)) return;
+        EXPECT_TRUE(reopened == before);
+        EXPECT_THAT(log, Not(testing::Contains(HasSubstr("Resuming"))));
         EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
-        ExpectWhole(150);
+        EXPECT_TRUE(SnapshotWithoutLog() == moved);
       });
+}
+
+// Here the source's header file is gone but its descriptions are not: finishing from there may be
+// stopped too, and the opening after that finishes it.
+TEST_F(MoveTest, FinishingAStoppedMoveCanItselfBeStopped) {
+  const Snapshot moved = MovedTo150Board(SnapshotWithoutLog());
+  FailOn(FileOperation::Delete, Store(99), DosError::AccessDenied);
+  EXPECT_EQ(EditFileAreas(MoveTo150()), 75);
+  seam.beforeFileOperation = {};
+  ForEachFault(
+      [&] { return EditFileAreas(); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        EXPECT_EQ(EditFileAreas(), 0);
+        EXPECT_TRUE(SnapshotWithoutLog() == moved);
+      });
+  EXPECT_TRUE(SnapshotWithoutLog() == moved);
 }
 
 TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {
@@ -152,6 +187,7 @@ TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {
   EXPECT_EQ(EditFileAreas(MoveTo150()), 61);
   EXPECT_THAT(terminal.output, HasSubstr("0132"));
   EXPECT_TRUE(SnapshotWithoutLog() == before);
+  EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Move of area 99 to 150 undone");
 }
 
 }  // namespace

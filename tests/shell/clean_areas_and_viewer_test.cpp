@@ -94,15 +94,19 @@ TEST_F(CleanAreas, CountsAPartRecordAsTheHostDoes) {
 
 TEST_F(CleanAreas, AFailedSaveIsReportedAndLeavesTheSettingsWhole) {
   const std::string before = Read(kConfigFile), after = ConfigWith(0, 0x7F);
-  ForEachFault([&] { return Edit(kSpace, kF10, kEsc); },
-               [&](const Outcome& outcome) {
-                 EXPECT_TRUE(outcome.killed || Contains(terminal.output, "0100:0244"));
-                 const std::string left = Read(kConfigFile);
-                 EXPECT_THAT(left, testing::AnyOf(before, after));
-                 // The next save toggles the area again, from whichever state was left.
-                 EXPECT_EQ(Edit(kSpace, kF10, kEsc), 0);
-                 EXPECT_EQ(Read(kConfigFile), left == before ? after : before);
-               });
+  ForEachFault(
+      [&] { return Edit(kSpace, kF10, kEsc); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        if (!outcome.killed && outcome.where.starts_with("changing")) {
+          EXPECT_THAT(terminal.output, HasSubstr("0100:0244"));
+        }
+        const std::string left = Read(kConfigFile);
+        EXPECT_THAT(left, testing::AnyOf(before, after));
+        // The next save toggles the area again, from whichever state was left.
+        EXPECT_EQ(Edit(kSpace, kF10, kEsc), 0);
+        EXPECT_EQ(Read(kConfigFile), left == before ? after : before);
+      });
 }
 
 class FileViewer : public TwentyAreas {
@@ -149,8 +153,16 @@ TEST_F(FileViewer, ShowsTheEditedNewsWhenNoFileHasTheScreensName) {
 TEST_F(FileViewer, TellsAnEmptyFileFromAnUnreadableOne) {
   Write(kLockoutFile, "");
   View(ViewMode::Lockouts, ExpectAt(12, 24, "Nothing to display. Press a key"), 'x');
-  FailOn(FileOperation::Open, kLockoutFile, DosError::AccessDenied);
-  View(ViewMode::Lockouts, ExpectStatus("ERROR: Unable to read UPGRADE.CTL (Access denied)"), 'x');
+  const struct {
+    ViewMode mode;
+    const char* file;
+  } unreadable[] = {{ViewMode::Lockouts, "UPGRADE.CTL"}, {ViewMode::CleanAreas, "FILES.EZY"}};
+  for (const auto& c : unreadable) {
+    FailOn(FileOperation::Read, c.file, DosError::AccessDenied);
+    const auto view = [&c](auto&) { shell::FileViewer(kBoardHostDir, c.mode, kBoardProductDir); };
+    EXPECT_EQ(Run(view, "", Role::Interactive), 75);
+    EXPECT_THAT(terminal.output, HasSubstr(c.file));
+  }
 }
 
 TEST_F(FileViewer, ListsTheTickedAreasThatExist) {

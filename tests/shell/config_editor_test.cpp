@@ -219,7 +219,8 @@ TEST_F(ConfigEditorTest, AFailedSaveIsReportedAndLeavesEachFileWhole) {
         return RunEditor();
       },
       [&](const Outcome& outcome) {
-        EXPECT_TRUE(outcome.killed || outcome.errorlevel != 0) << outcome.where;
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected))
+            << outcome.where;
         const std::string config = Read(kConfigFile), rules = Read(kUpgradeRulesFile);
         EXPECT_TRUE(rules == oldRules || rules == newRules) << outcome.where;
         EXPECT_TRUE(config == oldConfig || (config == newConfig && rules == newRules))

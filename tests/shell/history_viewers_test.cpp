@@ -188,6 +188,11 @@ TEST_F(HistoryViewers, MissingFilesAreEmptyButUnreadableOnesAreReported) {
     EXPECT_THAT(terminal.output, HasSubstr("Orvanta.Lng"));
   }
 
+  // A status or heading line that the file lacks is left empty, but one that cannot be read is
+  // not taken for it.
+  FailOn(FileOperation::Read, "ORVANTA.LNG", DosError::DeviceIoError);
+  for (Viewer viewer : {Callers, Users, Messages}) EXPECT_EQ(View(viewer), 57);
+
   BuildHistory({{{2026, 3, 1}}});
   FailOn(FileOperation::Open, "ORVANTA.HIS", DosError::AccessDenied);
   EXPECT_EQ(View(Callers), 75);

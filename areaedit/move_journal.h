@@ -1,0 +1,39 @@
+// The note that a file area move keeps while it runs, so that a move that was stopped is finished
+// before the areas are edited again. It lies among the suite's files, where the board's programs do
+// not look.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "lib/host/file_base.h"
+#include "lib/suite/shared_files.h"
+
+namespace areaedit {
+
+// The header file, the description store and the header text file.
+constexpr size_t kAreaFileCount = 3;
+
+// All that the move takes from the source, as it was before the move changed anything.
+struct MoveJournalRecord {
+  Le<uint32_t> source, target;
+  FileCount sourceCount;
+  uint8_t hasCount;                             // 1 when FLCount.BBS reaches the source
+  uint8_t isCleanArea;                          // 1 when the clean-up takes the source
+  std::array<uint8_t, kAreaFileCount> hadFile;  // 1 for each of its files that the source had
+  FileAreaRecord area;
+  FilePathRecord path;
+};
+static_assert(sizeof(MoveJournalRecord) == 399);
+
+// On the disk before it returns, so that no change of the move can be there without it.
+void WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& journal);
+
+// Nothing when no move has begun. A journal that was stopped while being written is deleted, as
+// nothing else had been changed yet.
+std::optional<MoveJournalRecord> ReadMoveJournal(std::string_view productDir);
+
+void ForgetMove(std::string_view productDir);
+
+}  // namespace areaedit
