@@ -1,5 +1,7 @@
 #include "generator/area_header.h"
 
+#include <algorithm>
+
 #include "generator/progress.h"
 #include "lib/text/record_text.h"
 #include "lib/text/strings.h"
@@ -18,6 +20,22 @@ constexpr HeaderColour A = &ConfigRecord::headerColourA, B = &ConfigRecord::head
 struct ColourChange {
   HeaderColour colour;
   int column;
+};
+
+// Made once for a header file rather than at each change of colour.
+class ColourCodes {
+ public:
+  explicit ColourCodes(const ConfigRecord& config) {
+    for (int n = 0; n < std::ssize(kColours); ++n) codes_[n] = ColourCode(config.*kColours[n]);
+  }
+
+  const std::string& Of(HeaderColour colour) const {
+    return codes_[std::ranges::find(kColours, colour) - std::begin(kColours)];
+  }
+
+ private:
+  static constexpr HeaderColour kColours[] = {A, B, C, D};
+  std::string codes_[std::size(kColours)];
 };
 
 // A template line that takes values. It keeps its columns until the colour codes go in.
@@ -50,15 +68,15 @@ struct ValueLine {
     std::erase_if(changes, [=](ColourChange c) { return c.column > first && c.column <= last; });
   }
 
-  std::string Coloured(const ConfigRecord& config) const {
-    std::string line;
+  // Onto the end of `out`.
+  void PutColoured(std::string& out, const ColourCodes& codes) const {
     int done = 1;
     for (const ColourChange& change : changes) {
-      line += Columns(text, done, change.column - done);
-      line += ColourCode(config.*change.colour);
+      out += Columns(text, done, change.column - done);
+      out += codes.Of(change.colour);
       done = change.column;
     }
-    return line.append(Columns(text, done));
+    out.append(Columns(text, done)).append(endLine);
   }
 };
 
@@ -104,29 +122,34 @@ ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const
 std::string HeaderText(const Run& run, const Area& area, const AreaTotals& figures) {
   const ConfigRecord& config = run.config;
   const Lines& pattern = run.headerTemplate;
-  const std::string frameColour = ColourCode(config.*A);
-  Lines lines = {frameColour + pattern[0],
-                 BoardLine(pattern[1], config, Now()).Coloured(config),
-                 frameColour + pattern[2],
-                 NameLine(pattern[3], config, area).Coloured(config),
-                 FiguresLine(pattern[4], config, figures).Coloured(config),
-                 frameColour + pattern[5],
-                 MostLine(pattern[6], config, figures).Coloured(config),
-                 frameColour + pattern[7]};
+  const ColourCodes codes(config);
+  std::string text;
+  const auto putFrame = [&](int line) {
+    text.append(codes.Of(A)).append(pattern[line]) += endLine;
+  };
+  putFrame(0);
+  BoardLine(pattern[1], config, Now()).PutColoured(text, codes);
+  putFrame(2);
+  NameLine(pattern[3], config, area).PutColoured(text, codes);
+  FiguresLine(pattern[4], config, figures).PutColoured(text, codes);
+  putFrame(5);
+  MostLine(pattern[6], config, figures).PutColoured(text, codes);
+  putFrame(7);
   if (area.number <= std::ssize(run.headerTextLines)) {
-    const std::string text = TrimRight(run.headerTextLines[area.number - 1]);
-    lines.push_back(Blanks(DivideRounded(79 - std::ssize(text), 2)) + text);
+    const std::string centred = TrimRight(run.headerTextLines[area.number - 1]);
+    text.append(Blanks(DivideRounded(79 - std::ssize(centred), 2))).append(centred) += endLine;
   }
-  return ArrayToBuffer(lines);
+  return text;
 }
 
 // Not emptied first: the host may be showing the file, and its length seldom changes.
 DosError Overwrite(File& file, std::string_view text) {
   if (DosError error = file.WriteString(text); Failed(error)) return error;
-  const auto length = file.FileLength();
-  const DosError error =
-      length && *length > std::ssize(text) ? file.Truncate(text.size()) : length.Error();
-  return Failed(error) ? error : file.CloseFile();
+  // Only this program writes it, so it is as long as it was when opened.
+  if (file.LengthAtOpen() > std::ssize(text)) {
+    if (DosError error = file.Truncate(text.size()); Failed(error)) return error;
+  }
+  return file.CloseFile();
 }
 
 void ReportFailure(Run& run, DosError error, const std::string& what) {

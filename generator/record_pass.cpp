@@ -10,10 +10,11 @@ namespace generator {
 template <class Visit>
 AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
-  ReadBuffer records(headers);
-  const int64_t count = WholeRecordCount<FileListHeaderRecord>(headers);
+  records_.Read(headers);
+  // The length was just had from the open.
+  const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
   for (int64_t n = 1; n <= count; ++n) {
-    if (ReadOrEnd(records, headers, n, file_) == ReadResult::PastEnd) break;
+    if (ReadOrEnd(records_, headers, n, file_) == ReadResult::PastEnd) break;
     if (IsDeleted(file_) || IsLeftOut(file_)) continue;
     if (IsCounted()) {
       ++figures.files;
@@ -33,9 +34,9 @@ AreaTotals FileRecordPass::Count(const File& headers) {
 
 AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
-  ReadBuffer store(descriptions);
+  store_.Read(descriptions);
   return CountEach(headers, [&] {
-    if (ReadDescription(store, descriptions)) List(area);
+    if (ReadDescription(store_, descriptions)) List(area);
   });
 }
 

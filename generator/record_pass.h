@@ -43,6 +43,7 @@ class FileRecordPass {
   const DayNumber today_ = DateToDays(Today());
   EntryFormatter formatter_{run_.config};
 
+  ReadBuffer records_, store_;  // made once for all the areas
   FileListHeaderRecord file_;
   std::string_view descText_;  // in the store's buffer, or in unbroken_ if it had line ends
   std::string unbroken_;

@@ -14,6 +14,7 @@
 #include "platform/directory_index.h"
 #include "platform/native_path.h"
 #include "platform/terminal.h"
+#include "platform/terminal_modes.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ Result<pid_t> Spawn(const Program& program, const Arguments& arguments, ChildOut
   posix_spawnattr_setsigdefault(&attributes, &ignoredByUs);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
+  WriteHeldLines();  // it may write to the same place
   pid_t child;
   const int failure = posix_spawnp(&child, program.nativePath.c_str(), &streams, &attributes,
                                    ArgumentVector(program, arguments).Pointers(), environ);

@@ -65,9 +65,13 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
     if (descriptor < 0) return refused(LastSystemError());
   }
 
-  File file(descriptor, dosPath);
   struct stat opened, named;
-  if (fstat(descriptor, &opened) != 0) return LastSystemError();
+  if (fstat(descriptor, &opened) != 0) {
+    const DosError error = LastSystemError();
+    close(descriptor);
+    return error;
+  }
+  File file(descriptor, dosPath, opened.st_size);
   if (S_ISDIR(opened.st_mode) || S_ISFIFO(opened.st_mode)) return DosError::AccessDenied;
   if (writes && IsReadOnly(opened)) {
     return mode.isCreate ? DosError::ReadOnlyConflict : DosError::AccessDenied;
@@ -94,13 +98,17 @@ Result<File> Open(std::string_view dosPath, const OpenMode& mode) {
 
 }  // namespace
 
-File::File(int descriptor, std::string_view dosPath)
-    : label(LabelOf(dosPath)), descriptor_(descriptor), path_(dosPath) {}
+File::File(int descriptor, std::string_view dosPath, int64_t lengthAtOpen)
+    : label(LabelOf(dosPath)),
+      descriptor_(descriptor),
+      lengthAtOpen_(lengthAtOpen),
+      path_(dosPath) {}
 
 File& File::operator=(File&& other) noexcept {
   Ignore(CloseFile());
   descriptor_ = std::exchange(other.descriptor_, -1);
   position_ = other.position_;
+  lengthAtOpen_ = other.lengthAtOpen_;
   path_ = std::move(other.path_);
   label = std::move(other.label);
   return *this;

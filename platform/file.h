@@ -47,7 +47,7 @@ std::string_view BytesOf(const T& record) {
 class File {
  public:
   File() = default;
-  File(int descriptor, std::string_view dosPath);
+  File(int descriptor, std::string_view dosPath, int64_t lengthAtOpen = 0);
   File(File&& other) noexcept { *this = std::move(other); }
   File& operator=(File&& other) noexcept;
   ~File() { Ignore(CloseFile()); }
@@ -60,6 +60,10 @@ class File {
 
   // How many names the file has: more than one where a sysop has linked it in elsewhere.
   Result<int64_t> LinkCount() const;
+
+  // What the file held when it was opened, without asking again. Another program may have made it
+  // longer or shorter since.
+  int64_t LengthAtOpen() const { return lengthAtOpen_; }
 
   // Records count from 1. A record that cannot be read whole is left as it was.
   template <Record T>
@@ -94,6 +98,7 @@ class File {
  private:
   int descriptor_ = -1;
   int64_t position_ = 0;
+  int64_t lengthAtOpen_ = 0;
   std::string path_;
 };
 

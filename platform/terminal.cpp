@@ -79,7 +79,13 @@ class PlainTerminal : public StandardTerminal {
   bool IsRedirected() const override { return true; }
 
   void PrintInFlow(std::string_view text, Attribute) override { line_ += ToUtf8(text); }
-  void EndLineInFlow() override { WriteToTerminal(std::exchange(line_, {}) + '\n'); }
+  ~PlainTerminal() override { WriteHeldLines(); }
+
+  void EndLineInFlow() override {
+    line_ += '\n';
+    HoldForTerminal(line_);
+    line_.clear();
+  }
 
   std::optional<Key> ReadKey() override {
     WriteToTerminal(std::exchange(line_, {}));  // the question

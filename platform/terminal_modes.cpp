@@ -21,6 +21,10 @@ volatile sig_atomic_t inKeyMode = false;
 std::string leaveScreen;
 volatile sig_atomic_t inScreenMode = false;
 
+// The count is raised only once its bytes are in place, so a handler writes no half of one.
+char held[4096];
+volatile sig_atomic_t heldCount = 0;
+
 volatile sig_atomic_t redrawRequested = false;
 struct sigaction earlierActions[NSIG];
 
@@ -33,8 +37,23 @@ void Handle(int signal, void (*handler)(int)) {
 
 void RequestRedraw(int) { redrawRequested = true; }
 
+void WriteOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(count);
+    } else if (errno == EAGAIN) {
+      pollfd output{STDOUT_FILENO, POLLOUT, 0};
+      poll(&output, 1, -1);
+    } else if (errno != EINTR) {
+      return;  // nobody is listening; the work itself goes on
+    }
+  }
+}
+
 void OnEndingSignal(int signal) {
   const int earlierErrno = errno;
+  WriteHeldLines();
   LeaveScreenMode(leaveScreen);
   LeaveKeyMode();
   sigaction(signal, &earlierActions[signal], nullptr);
@@ -78,17 +97,21 @@ Waited Wait(pollfd* input, int milliseconds) {
 }  // namespace
 
 void WriteToTerminal(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (count > 0) {
-      bytes.remove_prefix(count);
-    } else if (errno == EAGAIN) {
-      pollfd output{STDOUT_FILENO, POLLOUT, 0};
-      poll(&output, 1, -1);
-    } else if (errno != EINTR) {
-      return;  // nobody is listening; the work itself goes on
-    }
-  }
+  WriteHeldLines();
+  WriteOut(bytes);
+}
+
+void HoldForTerminal(std::string_view bytes) {
+  if (heldCount + bytes.size() > sizeof held) WriteHeldLines();
+  if (bytes.size() > sizeof held) return WriteOut(bytes);
+  std::copy(bytes.begin(), bytes.end(), held + heldCount);
+  heldCount = heldCount + bytes.size();
+}
+
+void WriteHeldLines() {
+  const size_t count = heldCount;
+  heldCount = 0;
+  WriteOut({held, count});
 }
 
 bool IsInBackground() {

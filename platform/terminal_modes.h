@@ -7,7 +7,14 @@
 
 #include "platform/terminal.h"
 
+// Writes what is held first, so that everything goes out in order.
 void WriteToTerminal(std::string_view bytes);
+
+// Lines for a file or a pipe, held until a block of them is full: a long run writes one line for
+// each step, and a call for each would cost more than the step. They go out before anything else
+// that is written, before a child program starts, and when a signal ends the program.
+void HoldForTerminal(std::string_view bytes);
+void WriteHeldLines();
 
 // Another job has the terminal.
 bool IsInBackground();

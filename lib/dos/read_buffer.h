@@ -6,10 +6,18 @@
 
 #include "platform/file.h"
 
-// The file must outlive the buffer.
+// The file must outlive its reading.
 class ReadBuffer {
  public:
-  explicit ReadBuffer(const File& file) : file_(file) {}
+  // Reads no file until it is given one.
+  ReadBuffer() = default;
+  explicit ReadBuffer(const File& file) : file_(&file) {}
+
+  // From now on reads this file, in the same memory: a walk over many files makes it once.
+  void Read(const File& file) {
+    file_ = &file;
+    start_ = end_ = 0;
+  }
 
   // Exactly `count` bytes, at most 64 KB of them. They stay valid until the next call.
   Result<std::string_view> Bytes(int64_t offset, size_t count) {
@@ -32,7 +40,7 @@ class ReadBuffer {
 
   Result<std::string_view> Refill(int64_t offset, size_t count);
 
-  const File& file_;
+  const File* file_ = nullptr;
   std::unique_ptr<char[]> bytes_ = std::make_unique_for_overwrite<char[]>(kCapacity);
   int64_t start_ = 0, end_ = 0;
 };

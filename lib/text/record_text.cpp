@@ -20,18 +20,23 @@ bool HasControlCode(const Block& bytes) {
 }  // namespace
 
 bool RecordText::IsPlain() const {
-  const char* at = text_.data();
   Block bytes;
-  for (const char* const end = at + text_.size() / sizeof bytes * sizeof bytes; at < end;
-       at += sizeof bytes) {
-    std::memcpy(&bytes, at, sizeof bytes);
-    if (HasControlCode(bytes)) return false;
+  const size_t size = text_.size();
+  // A file name, of eight to fifteen: its first eight bytes and its last eight fill one block.
+  if (size >= sizeof bytes / 2 && size < sizeof bytes) {
+    std::memcpy(&bytes, text_.data(), sizeof bytes / 2);
+    std::memcpy(reinterpret_cast<char*>(&bytes) + sizeof bytes / 2,
+                text_.data() + size - sizeof bytes / 2, sizeof bytes / 2);
+    return !HasControlCode(bytes);
   }
-  const size_t rest = text_.data() + text_.size() - at;
-  if (rest == 0) return true;
-  bytes = Block{} + ' ';  // blanks behind the last few
-  std::memcpy(&bytes, at, rest);
-  return !HasControlCode(bytes);
+  if (size < sizeof bytes) return std::ranges::none_of(text_, IsControlCode);
+  // The last block ends with the text, and may go over some of the one before.
+  const char* const last = text_.data() + size - sizeof bytes;
+  for (const char* at = text_.data();; at += sizeof bytes) {
+    std::memcpy(&bytes, std::min(at, last), sizeof bytes);
+    if (HasControlCode(bytes)) return false;
+    if (at >= last) return true;
+  }
 }
 
 char* RecordText::CopyTo(char* at) const {

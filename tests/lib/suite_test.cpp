@@ -307,4 +307,17 @@ TEST_F(Library, ABufferedReaderGivesWholePiecesFromAnywhere) {
   EXPECT_EQ(buffer.Bytes(-5, 5).Error(), DosError::InputPastEnd);
 }
 
+// It reads ahead only as far as the file went when it was opened, but what it is asked for beyond
+// that it still reads, to the end that the file has now.
+TEST_F(Library, ABufferedReaderReadsOnPastTheLengthAFileHadWhenOpened) {
+  Write("GROWS", "0123456789");
+  const auto grows = OpenFile("GROWS", Access::Read);
+  ReadBuffer buffer(*grows);
+  EXPECT_EQ(*buffer.Bytes(0, 4), "0123");
+  Write("GROWS", "0123456789abcdefghij");
+  EXPECT_EQ(*buffer.Bytes(5, 10), "56789abcde");
+  EXPECT_EQ(*buffer.Bytes(15, 5), "fghij");
+  EXPECT_EQ(buffer.Bytes(16, 5).Error(), DosError::InputPastEnd);
+}
+
 }  // namespace

@@ -248,6 +248,22 @@ TEST(Strings, ShowRecordTextWithoutControlCodes) {
        "12345678"sv,
        "abcdefg 12345678"},
       {"\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f\x0a"sv, "\xa0\xa0\xa0\xa0\xa0\xa0\xa0\x9f "},
+      // A name of eight to fifteen is looked at as its first eight bytes and its last eight.
+      {"\x01"
+       "2345678"sv,
+       " 2345678"},
+      {"README\x1b"
+       "[2J.TXT"sv,
+       "README [2J.TXT"},
+      {"FILE_ID.DI\x7f"sv, "FILE_ID.DI "},
+      // The last sixteen bytes are looked at together, over some of the block before them.
+      {"\x1b"
+       "123456789abcdef"sv,
+       " 123456789abcdef"},
+      {"0123456789abcdef\x1b"sv, "0123456789abcdef "},
+      {"abcdefghijklmnopqrs\x01"sv, "abcdefghijklmnopqrs "},
+      {"0123456789abcdef0123456789abcdef\x7f"sv, "0123456789abcdef0123456789abcdef "},
+      {"0123456789abcdef0123456789abcdef~"sv, "0123456789abcdef0123456789abcdef~"},
   };
   for (const auto& [stored, shown] : cases) {
     const RecordText record(stored);
