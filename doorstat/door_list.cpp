@@ -23,8 +23,9 @@ std::string InPairs(int32_t number, char separator) {
 
 std::string DoorLine(const Door& door, const char* beforeTime) {
   const DoorRecord& record = door.record;
-  return '#' + FormatUsing(door.number, "### ") + "Name: " + std::string(record.doorName.Whole()) +
-         " Calls:" + FormatUsing(record.doorCalls, "##,### ") +
+  return '#' + FormatUsing(door.number, "### ", Overflow::Widen) +
+         "Name: " + std::string(record.doorName.Whole()) +
+         " Calls:" + FormatUsing(record.doorCalls, "##,### ", Overflow::Widen) +
          "Last: " + InPairs(record.changeDate, '/') + beforeTime + InPairs(record.changeTime, ':');
 }
 

@@ -33,8 +33,10 @@ std::string CreationLine(DateTime now, DateOrder order) {
 }
 
 std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
-  const std::string title = FormatUsing(area.number, " Area ###: ", Overflow::Widen) +
-                            Pad(RecordText(area.Name()).Text(), 63);
+  // A number too wide for its field takes the room behind the name, so the frame stays where it is.
+  const std::string title =
+      Pad(FormatUsing(area.number, " Area ###: ", Overflow::Widen) + RecordText(area.Name()).Text(),
+          74);
   const auto style =
       std::ranges::find(kStyles, config.headerStyle.Text(), &AreaHeaderStyle::keyword);
   if (style == std::end(kStyles)) {

@@ -162,6 +162,17 @@ TEST_F(DoorStats, ExportsTheWholeRecords) {
             "[END OF LIST]\r\n");
 }
 
+// A count too wide for its column is written whole, and pushes the rest of the line on.
+TEST_F(DoorStats, ExportsACountTooWideForItsColumnWhole) {
+  WriteDoors(2);
+  auto doors = ReadRecords<DoorRecord>(kDoorFile);
+  doors[1].doorCalls = 123456;
+  Write(kDoorFile, {reinterpret_cast<const char*>(doors.data()), doors.size() * sizeof doors[0]});
+  EXPECT_EQ(Says("-E"), "■ 2 doors exported\n");
+  EXPECT_THAT(Read("ORVDOOR.TXT"),
+              HasSubstr("\r\n#  2 Name: DOOR 2                         Calls:123,456 Last: "));
+}
+
 TEST_F(DoorStats, ShowsEveryDoorOnSomePage) {
   const std::string more = "Press Any Key to continue";
   const std::string end = "End of list : Press HOME to relist, ESC to exit";

@@ -37,7 +37,7 @@ TEST_F(LargeBoardTest, ProgressAndListsShowEveryFigureReadably) {
   const auto has = [&](const std::string& line) { EXPECT_THAT(list, testing::Contains(line)); };
   has(Pad("F00001.ZIP", 13) + " 1,024M 05/03/95 [  10] Part");
   has(Pad("HUGE.ISO", 13) + " 1,907M 05/03/95 [12345] Disc image");
-  has(" │ Area 10001: " + Pad("Far", 63) + " │");
+  has(" │ Area 10001: " + Pad("Far", 61) + " │");  // the frame stays where it is
   // The language lines end in a blank after the frame. With a word right in front of them, the
   // files and the downloads each push the rest of the line on by one.
   has(" │ Files: 12,000" + Blanks(15) + "Size:    12,001 Gb        Downloads: 132,335    │ ");

@@ -239,7 +239,7 @@ TEST(Strings, ShowRecordTextWithoutControlCodes) {
       {"\0\x01\x1f \x7f~"sv, "     ~"},
       {"Ends\r\n"sv, "Ends  "},
       {"│ß■ÿ\xff\x80"sv, "│ß■ÿ\xff\x80"},
-      // Across the eight-byte steps of the scan.
+      // Bytes of the upper half, which are negative as chars, in one whole block of the scan.
       {"ÇüéâäàåçêëèïîìÄÅ", "ÇüéâäàåçêëèïîìÄÅ"},
       {"1234567\x1f"
        "abcdefgh"sv,
