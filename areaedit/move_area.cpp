@@ -112,8 +112,16 @@ MoveJournalRecord PlanMove(const AreaMove& move) {
   return journal;
 }
 
-// Everything is written as the journal says, so that doing it again changes nothing more. On a
-// failure all is taken back before the report, and `whenUndone` is called if that could be done.
+// Whether the target already has the area's record. Everything else of the target was written
+// before it, so from then on the target is the area's, and other programs may change its files.
+bool TargetIsDefined(const FileAreaFiles& files, const AreaMove& move, const FileArea& moved) {
+  return BytesOf(files.Read(move.target).area) == BytesOf(moved.area);
+}
+
+// Everything is written as the journal says, so that doing it again changes nothing more. Once the
+// target has its record, only the source is left to erase: a second copy of its files would undo
+// what the board did to the target meanwhile. On a failure all is taken back before the report,
+// and `whenUndone` is called if that could be done.
 void ChangeNumber(const AreaMove& move, const MoveJournalRecord& journal,
                   const std::function<void()>& whenUndone) {
   FileAreaFiles files;
@@ -122,22 +130,31 @@ void ChangeNumber(const AreaMove& move, const MoveJournalRecord& journal,
   try {
     files = FileAreaFiles::ToWrite(move.hostDir);
     counts = OpenFileCounts(move.fileBasePath, Access::ReadWrite, kCounts);
-    ConfigRecord config = ReadConfig(move.productDir, CallSite{78}, CallSite{13});
-    if (IsCleanArea(config, move.target) != bool(journal.isCleanArea)) {
-      configFile = OpenOrFail(move.productDir, kConfigFile, Access::ReadWrite, CallSite{78},
-                              Sharing::DenyWrite);
-      config = ReadOrFail<ConfigRecord>(configFile, 1, CallSite{13});
-      SetCleanArea(config, move.target, journal.isCleanArea);
-    }
     const FileArea definition{journal.area, journal.path};
     const FileArea moved = Renumbered(definition, move), erased = Erased(definition);
-    const std::vector<File> sources = CopyFiles(transaction, move, journal);
+    std::vector<File> sources;
+    if (!TargetIsDefined(files, move, moved)) {
+      // The old number is ticked again, as every area is at first, so that an area made there
+      // later is cleaned up.
+      ConfigRecord config = ReadConfig(move.productDir, CallSite{78}, CallSite{13});
+      ConfigRecord changed = config;
+      SetCleanArea(changed, move.target, journal.isCleanArea);
+      SetCleanArea(changed, move.source, true);
+      if (BytesOf(std::as_const(changed)) != BytesOf(std::as_const(config))) {
+        configFile = OpenOrFail(move.productDir, kConfigFile, Access::ReadWrite, CallSite{78},
+                                Sharing::DenyWrite);
+        config = ReadOrFail<ConfigRecord>(configFile, 1, CallSite{13});
+        SetCleanArea(config, move.target, journal.isCleanArea);
+        SetCleanArea(config, move.source, true);
+      }
+      sources = CopyFiles(transaction, move, journal);
 
-    // An area exists by its name: the target gets it last, and the source loses it first.
-    if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
-    transaction.WriteAt(counts, move.target, journal.sourceCount, kCounts);
-    transaction.WriteAt(files.paths, move.target, moved.path, kWritePath);
-    transaction.WriteAt(files.areas, move.target, moved.area, kWriteArea);
+      // An area exists by its name: the target gets it last, and the source loses it first.
+      if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
+      transaction.WriteAt(counts, move.target, journal.sourceCount, kCounts);
+      transaction.WriteAt(files.paths, move.target, moved.path, kWritePath);
+      transaction.WriteAt(files.areas, move.target, moved.area, kWriteArea);
+    }
     transaction.WriteAt(files.areas, move.source, erased.area, kWriteArea);
     transaction.WriteAt(files.paths, move.source, erased.path, kWritePath);
     if (journal.hasCount) transaction.WriteAt(counts, move.source, FileCount(0), kCounts);
@@ -189,9 +206,14 @@ bool FinishStoppedMove(const AreaPlaces& places, const Log& log) {
   const auto journal = ReadMoveJournal(places.productDir);
   if (!journal) return false;
   const AreaMove move{places, journal->source, journal->target};
-  log.WriteLogLine("■ Resuming interrupted move of area " + Decimal(move.source) + " to " +
-                   Decimal(move.target));
-  FinishMove(move, *journal, log, {});
+  const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
+  log.WriteLogLine("■ Resuming interrupted move of " + areas);
+  try {
+    FinishMove(move, *journal, log, {});
+  } catch (const FatalError&) {
+    log.WriteLogLine("■ Move of " + areas + " not finished, next time the file areas are opened");
+    throw;
+  }
   return true;
 }
 

@@ -145,7 +145,7 @@ std::string HeaderText(const Run& run, const Area& area, const AreaTotals& figur
 // Not emptied first: the host may be showing the file, and its length seldom changes.
 DosError Overwrite(File& file, std::string_view text) {
   if (DosError error = file.WriteString(text); Failed(error)) return error;
-  // Only this program writes it, so it is as long as it was when opened.
+  // Opened a moment ago, it is as long as it was then, short of a sysop editing it in between.
   if (file.LengthAtOpen() > std::ssize(text)) {
     if (DosError error = file.Truncate(text.size()); Failed(error)) return error;
   }

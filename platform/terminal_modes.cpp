@@ -102,6 +102,9 @@ void WriteToTerminal(std::string_view bytes) {
 }
 
 void HoldForTerminal(std::string_view bytes) {
+  // A run stopped by a signal, as by a timeout of cron's, still gives every line up to where it
+  // was.
+  CatchSignals();
   if (heldCount + bytes.size() > sizeof held) WriteHeldLines();
   if (bytes.size() > sizeof held) return WriteOut(bytes);
   std::copy(bytes.begin(), bytes.end(), held + heldCount);

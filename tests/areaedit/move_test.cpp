@@ -63,7 +63,9 @@ class MoveTest : public AreaTest {
     std::string& counts = board["c/EZY/FILEBASE/FLCOUNT.BBS"];
     counts.resize(std::max<size_t>(counts.size(), 150 * 2));
     counts.replace(149 * 2, 2, counts.substr(98 * 2, 2)).replace(98 * 2, 2, 2, '\0');
+    // Area 150 is kept out of the clean-up now, and 99 is ticked again, as every area is at first.
     board["c/ORVANTA/ORVANTA.CFG"][1364 + 18] = '\xFB';
+    board["c/ORVANTA/ORVANTA.CFG"][1364 + 12] = '\xFF';
     for (std::string name : {"FLH00099.BBS", "FLT00099.BBS", "FL00099.ASC"}) {
       board.erase("c/EZY/FILEBASE/AREA1/" + name);
     }
@@ -75,17 +77,6 @@ class MoveTest : public AreaTest {
   }
 
   bool IsNamed(int n) { return !ReadRecords<FileAreaRecord>(kAreas)[n - 1].areaName.IsEmpty(); }
-
-  void ExpectWhole(int n) {
-    SCOPED_TRACE("area " + Decimal(n));
-    EXPECT_EQ(Read(kAreas).substr((n - 1) * 128, 128), AreaAt(n));
-    EXPECT_EQ(Read(kPaths).substr((n - 1) * 256, 256), PathAt(n));
-    EXPECT_EQ(ReadRecords<FileCount>(kCounts).at(n - 1), 3);
-    EXPECT_EQ(Read(Header(n)), HeadersAt(n));
-    EXPECT_EQ(Read(Store(n)), store);
-    EXPECT_EQ(Read(HeaderText(n)), "Welcome");
-    EXPECT_FALSE(IsCleanArea(ReadConfig(kBoardProductDir), n));
-  }
 
   std::string areas, paths, headers, store;
 };
@@ -178,6 +169,23 @@ TEST_F(MoveTest, FinishingAStoppedMoveCanItselfBeStopped) {
         EXPECT_TRUE(SnapshotWithoutLog() == moved);
       });
   EXPECT_TRUE(SnapshotWithoutLog() == moved);
+}
+
+// Once area 150 has its record, the board may use it before the editor is opened again, as the
+// clean-up flagging a file. Finishing the move then only erases area 99.
+TEST_F(MoveTest, FinishingAMoveKeepsWhatTheBoardDidToTheTargetMeanwhile) {
+  FailOn(FileOperation::Delete, Header(99), DosError::DeviceIoError);
+  EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
+  seam.beforeFileOperation = {};
+  Change<FileListHeaderRecord>(Header(150), 2, [](auto& file) { IsOffline.Set(file, true); });
+  Change<FileCount>(kCounts, 150, [](auto& count) { count = 2; });
+  headers = Read(Header(150));
+  EXPECT_EQ(EditFileAreas(), 0);
+  EXPECT_EQ(Read(Header(150)), headers);
+  EXPECT_EQ(ReadRecords<FileCount>(kCounts).at(149), 2);
+  EXPECT_FALSE(IsNamed(99));
+  for (auto& path : {Header(99), Store(99), HeaderText(99)}) EXPECT_TRUE(IsMissing(path)) << path;
+  EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Successfully moved area 99 to 150");
 }
 
 TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {
