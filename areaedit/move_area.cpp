@@ -166,7 +166,7 @@ void ChangeNumber(const AreaMove& move, const MoveJournalRecord& journal,
 }
 
 // From wherever a move of these areas stopped: each step finds what the steps before it left.
-void FinishMove(const AreaMove& move, const MoveJournalRecord& journal, const Log& log,
+void FinishMove(const AreaMove& move, const MoveJournalRecord& journal, File& held, const Log& log,
                 const std::function<void()>& whenUndone) {
   const std::string source = Decimal(move.source), target = Decimal(move.target);
   ChangeNumber(move, journal, whenUndone);
@@ -178,7 +178,7 @@ void FinishMove(const AreaMove& move, const MoveJournalRecord& journal, const Lo
   }
   log.WriteLogLine("■ Changed files in area " + target + "successfully");
   log.WriteLogLine("■ Successfully moved area " + source + " to " + target);
-  ForgetMove(move.productDir);
+  ForgetMove(move.productDir, held);
 }
 
 }  // namespace
@@ -195,21 +195,21 @@ void MoveFileArea(const AreaMove& move, const Log& log) {
   const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
   log.WriteLogLine("■ Moving " + areas);
   const MoveJournalRecord journal = PlanMove(move);
-  WriteMoveJournal(move.productDir, journal);
-  FinishMove(move, journal, log, [&] {
-    ForgetMove(move.productDir);
+  File held = WriteMoveJournal(move.productDir, journal);
+  FinishMove(move, journal, held, log, [&] {
+    ForgetMove(move.productDir, held);
     log.WriteLogLine("■ Move of " + areas + " undone");
   });
 }
 
 bool FinishStoppedMove(const AreaPlaces& places, const Log& log) {
-  const auto journal = ReadMoveJournal(places.productDir);
+  auto journal = ReadMoveJournal(places.productDir);
   if (!journal) return false;
-  const AreaMove move{places, journal->source, journal->target};
+  const AreaMove move{places, journal->record.source, journal->record.target};
   const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
   log.WriteLogLine("■ Resuming interrupted move of " + areas);
   try {
-    FinishMove(move, *journal, log, {});
+    FinishMove(move, journal->record, journal->file, log, {});
   } catch (const FatalError&) {
     log.WriteLogLine("■ Move of " + areas + " not finished, next time the file areas are opened");
     throw;

@@ -9,13 +9,20 @@ constexpr CallSite kJournal{1520};
 
 }  // namespace
 
-void WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& journal) {
+File WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& journal) {
+  // Another move's journal, which is not ours to write over.
+  if (!IsMissing(JoinPath(productDir, kMoveJournal))) {
+    PrintErr(DosError::FileAlreadyExists, kJournal, productDir, kMoveJournal);
+  }
   File file;
   try {
     file = CreateOrFail(productDir, kMoveJournal, kJournal);
     WriteOrFail(file, 1, journal, kJournal);
     Check(file.Sync(), file, kJournal);
     CloseOrFail(file, kJournal);
+    return Labelled(
+        OpenFile(JoinPath(productDir, kMoveJournal), Access::ReadWrite, Sharing::DenyWrite),
+        kJournal, {std::string(productDir), std::string(kMoveJournal)});
   } catch (const FatalError&) {
     // Or the next start would finish a move that the sysop has seen fail before it began. Should
     // the delete fail too, it does finish it.
@@ -25,21 +32,23 @@ void WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& jour
   }
 }
 
-std::optional<MoveJournalRecord> ReadMoveJournal(std::string_view productDir) {
-  MoveJournalRecord journal;
-  DosError error;
-  {
-    if (IsMissing(JoinPath(productDir, kMoveJournal))) return std::nullopt;
-    const File file = OpenOrFail(productDir, kMoveJournal, Access::Read, kJournal);
-    error = file.ReadAt(1, journal);
-    if (error != DosError::InputPastEnd) Check(error, file, kJournal);
-  }
-  if (error == DosError::None) return journal;
-  ForgetMove(productDir);
+std::optional<HeldJournal> ReadMoveJournal(std::string_view productDir) {
+  const std::string path = JoinPath(productDir, kMoveJournal);
+  if (IsMissing(path)) return std::nullopt;
+  auto opened = OpenFile(path, Access::ReadWrite, Sharing::DenyWrite);
+  if (opened.Error() == DosError::SharingConflict) return std::nullopt;
+  HeldJournal held{
+      Labelled(std::move(opened), kJournal, {std::string(productDir), std::string(kMoveJournal)}),
+      {}};
+  const DosError error = held.file.ReadAt(1, held.record);
+  if (error == DosError::None) return held;
+  if (error != DosError::InputPastEnd) Check(error, held.file, kJournal);
+  ForgetMove(productDir, held.file);
   return std::nullopt;
 }
 
-void ForgetMove(std::string_view productDir) {
+void ForgetMove(std::string_view productDir, File& journal) {
+  CloseOrFail(journal, kJournal);
   Check(DeleteFile(JoinPath(productDir, kMoveJournal)), kJournal, productDir, kMoveJournal);
 }
 

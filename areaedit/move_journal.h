@@ -9,6 +9,7 @@
 
 #include "lib/host/file_base.h"
 #include "lib/suite/shared_files.h"
+#include "platform/file.h"
 
 namespace areaedit {
 
@@ -27,13 +28,21 @@ struct MoveJournalRecord {
 };
 static_assert(sizeof(MoveJournalRecord) == 399);
 
-// On the disk before it returns, so that no change of the move can be there without it.
-void WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& journal);
+// A journal while its move runs, held open so that another shell's file area editor leaves it be.
+struct HeldJournal {
+  File file;
+  MoveJournalRecord record;
+};
 
-// Nothing when no move has begun. A journal that was stopped while being written is deleted, as
-// nothing else had been changed yet.
-std::optional<MoveJournalRecord> ReadMoveJournal(std::string_view productDir);
+// On the disk, whole, before it returns, so that no change of the move can be there without it.
+// Refused with error 58 while another move's journal is there.
+File WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& journal);
 
-void ForgetMove(std::string_view productDir);
+// Nothing when no move has begun, or when another shell's move is under way: that one finishes
+// itself. A journal cut short is deleted, as nothing else had been changed yet.
+std::optional<HeldJournal> ReadMoveJournal(std::string_view productDir);
+
+// Lets go of the journal and deletes it.
+void ForgetMove(std::string_view productDir, File& journal);
 
 }  // namespace areaedit

@@ -188,6 +188,25 @@ TEST_F(MoveTest, FinishingAMoveKeepsWhatTheBoardDidToTheTargetMeanwhile) {
   EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Successfully moved area 99 to 150");
 }
 
+// While another shell's move runs it holds its journal: an editor opened meanwhile leaves that move
+// to it, and a second move is refused before it changes anything. Once the other shell has gone,
+// the next opening finishes the move.
+TEST_F(MoveTest, AMoveOfAnotherShellIsLeftToIt) {
+  const Snapshot moved = MovedTo150Board(SnapshotWithoutLog());
+  FailOn(FileOperation::Delete, Header(99), DosError::DeviceIoError);
+  EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
+  seam.beforeFileOperation = {};
+  const Snapshot stopped = SnapshotWithoutLog();
+  auto otherShell = OpenFile("C:\\ORVANTA\\ORVMOVE.JNL", Access::ReadWrite, Sharing::DenyWrite);
+  ASSERT_TRUE(otherShell);
+  EXPECT_EQ(EditFileAreas(), 0);
+  EXPECT_EQ(EditFileAreas(Goto(1), Alt('M'), kHome, kDown, kEnter), 58);
+  EXPECT_TRUE(SnapshotWithoutLog() == stopped);
+  Ignore(otherShell->CloseFile());
+  EXPECT_EQ(EditFileAreas(), 0);
+  EXPECT_TRUE(SnapshotWithoutLog() == moved);
+}
+
 TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {
   Write(Store(150), "stale");
   const Snapshot before = SnapshotWithoutLog();
