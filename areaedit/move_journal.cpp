@@ -1,6 +1,7 @@
 #include "areaedit/move_journal.h"
 
 #include "lib/dos/checked_files.h"
+#include "lib/dos/records.h"
 
 namespace areaedit {
 namespace {
@@ -40,9 +41,7 @@ std::optional<HeldJournal> ReadMoveJournal(std::string_view productDir) {
   HeldJournal held{
       Labelled(std::move(opened), kJournal, {std::string(productDir), std::string(kMoveJournal)}),
       {}};
-  const DosError error = held.file.ReadAt(1, held.record);
-  if (error == DosError::None) return held;
-  if (error != DosError::InputPastEnd) Check(error, held.file, kJournal);
+  if (ReadOrEnd(held.file, 1, held.record, kJournal) == ReadResult::Read) return held;
   ForgetMove(productDir, held.file);
   return std::nullopt;
 }

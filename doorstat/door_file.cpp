@@ -2,6 +2,7 @@
 
 #include "lib/dos/checked_files.h"
 #include "lib/dos/read_buffer.h"
+#include "lib/dos/records.h"
 #include "lib/text/dates.h"
 #include "platform/replacement.h"
 
@@ -54,18 +55,14 @@ DoorFile DoorFile::OpenToWrite(std::string_view productDir) {
 std::optional<Door> DoorFile::Find(int64_t number) const {
   if (number < 1 || number > count_) return std::nullopt;
   Door door{number};
-  const DosError error = file_.ReadAt(number, door.record);
-  if (error == DosError::InputPastEnd) return std::nullopt;
-  Check(error, file_);
+  if (ReadOrEnd(file_, number, door.record) == ReadResult::PastEnd) return std::nullopt;
   return door;
 }
 
 void DoorFile::ForEach(const std::function<bool(const Door&)>& visit) const {
   ReadBuffer buffer(file_);
   for (Door door{1}; door.number <= count_; ++door.number) {
-    const DosError error = buffer.ReadAt(door.number, door.record);
-    if (error == DosError::InputPastEnd) return;
-    Check(error, file_);
+    if (ReadOrEnd(buffer, file_, door.number, door.record) == ReadResult::PastEnd) return;
     if (!visit(door)) return;
   }
 }

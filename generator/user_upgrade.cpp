@@ -34,9 +34,8 @@ UpgradeRules LoadRules(const std::string& productDir) {
 // To go on without a list that is there would upgrade the very users it names.
 Lines LoadLockoutNames(const std::string& productDir) {
   const std::string path = JoinPath(productDir, kLockoutFile);
-  auto names = LoadTextFile(path);
-  if (!names && names.Error() == DosError::FileNotFound) return {};
-  return OrFail(std::move(names), {}, productDir, kLockoutFile);
+  if (IsMissing(path)) return {};
+  return OrFail(LoadTextFile(path), {}, productDir, kLockoutFile);
 }
 
 // The level that the user has earned, or 0.

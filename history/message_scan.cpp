@@ -23,9 +23,7 @@ void MeasureHeaderFile(const File& headers, MsgBaseHistoryRecord& record) {
   if (count == 0) return;
   // A last record cut short, as while the board writes a message, has no value yet.
   MessageHeaderRecord last;
-  const DosError error = headers.ReadAt(count, last);
-  if (error == DosError::InputPastEnd) return;
-  Check(error, headers, CallSite{173});
+  if (ReadOrEnd(headers, count, last, CallSite{173}) == ReadResult::PastEnd) return;
   record.lastHeaderValue = last.headerValue;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "lib/dos/records.h"
 #include "lib/ui/console.h"
 #include "misc/common.h"
 #include "platform/file_system.h"
@@ -99,9 +100,8 @@ Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath
   for (int64_t n = 1, count = RecordCount<FileListHeaderRecord>(header); n <= count; ++n) {
     // Not read ahead: the host may be counting downloads while we move files.
     FileListHeaderRecord file;
-    const DosError read = header.ReadAt(n, file);
-    if (read == DosError::InputPastEnd) break;  // what is left of a record at the end
-    Check(read, header, kReadingFile);
+    // What is left of a record at the end is no file.
+    if (ReadOrEnd(header, n, file, kReadingFile) == ReadResult::PastEnd) break;
     area.processed.Add(file);
     cleanUp.run.processed.Add(file);
     if (file.downloads >= cleanUp.config.cleanMaxDownloads) continue;
