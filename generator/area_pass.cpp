@@ -4,6 +4,8 @@
 #include "generator/area_screens.h"
 #include "generator/progress.h"
 #include "generator/record_pass.h"
+#include "generator/walk_ahead.h"
+#include "generator/work_files.h"
 #include "lib/dos/read_buffer.h"
 #include "lib/dos/records.h"
 #include "lib/text/strings.h"
@@ -12,6 +14,30 @@
 
 namespace generator {
 namespace {
+
+// Writes what the walk finds straight into the lists.
+class ListingSink final : public EntrySink {
+ public:
+  ListingSink(FileLists& lists, WorkFiles& workFiles, const Area& area)
+      : lists_(lists), workFiles_(workFiles), area_(area) {}
+
+  void ListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew) override {
+    lists_.WriteListEntry(entry, file, isNew);
+  }
+
+  void Undescribed(const FileListHeaderRecord& file) override {
+    workFiles_.AddUndescribed(area_, file);
+  }
+
+ private:
+  FileLists& lists_;
+  WorkFiles& workFiles_;
+  const Area& area_;
+};
+
+bool IsWantedArea(const Run& run, const Area& area) {
+  return area.record.viewSecurity <= run.config.maxSecurity && !IsBlank(area.Name());
+}
 
 class AreaPass {
  public:
@@ -26,6 +52,8 @@ class AreaPass {
   Result<File> OpenHeaders(int number, const std::string& path);
   Result<File> OpenDescriptions(int number);
   void ProcessArea(const Area& area);
+  std::optional<AreaTotals> WalkArea(const Area& area, const File& headers);
+  AreaTotals WriteWalked(const Area& area, const WalkedArea& walked);
   void RepaintMemoryFigures() const;
   void LogRunTotals() const;
 
@@ -38,7 +66,11 @@ class AreaPass {
   AreaScreens screens_{run_};
   FileLists lists_{run_};
 
-  FileRecordPass records_{run_, lists_, workFiles_, totals_};
+  FileRecordPass records_{run_};
+  // Last, so that its walkers stop first.
+  WalkAhead ahead_{run_,
+                   {[this](const Area& area) { return IsWantedArea(run_, area); },
+                    [this](const Area& area) { return IsInLists(area); }}};
 };
 
 void AreaPass::ProcessAreas() {
@@ -64,7 +96,7 @@ bool AreaPass::IsWanted(const Area& area) {
   const int n = area.number, security = area.record.viewSecurity;
   debug_.WriteDebugLine("■ Read area  ", n, " definition from Ezycom filebase successfully");
   debug_.WriteDebugLine("■ Area # ", n, " Security Level: ", security);
-  if (security <= run_.config.maxSecurity) return !IsBlank(area.Name());
+  if (security <= run_.config.maxSecurity) return IsWantedArea(run_, area);
   if (debug_.IsOn()) {
     debug_.WriteDebugLine(
         FormatUsing(n, "■ Area ###: File area path or header file not found", Overflow::Widen));
@@ -119,34 +151,58 @@ Result<File> AreaPass::OpenDescriptions(int number) {
 }
 
 void AreaPass::ProcessArea(const Area& area) {
+  const std::optional<WalkedArea> walked = ahead_.Take(area, IsInLists(area));
   const std::string headerPath = FileAreaHeaderName(run_.fileBasePath, area.number);
-  const auto headers = OpenHeaders(area.number, headerPath);
-  if (!headers) return;
+  std::optional<File> headers;  // open until the area is done
+  if (!walked) {
+    auto opened = OpenHeaders(area.number, headerPath);
+    if (!opened) return;
+    headers = std::move(*opened);
+  }
   PrintAreaName(area);
   debug_.WriteDebugLine("■ Area # ", area.number,
                         " CDROM area: ", IsCdromArea(area.path) ? "YES" : "NO");
 
-  AreaTotals figures;
-  if (IsInLists(area)) {
-    ++totals_.areasInLists;
-    lists_.BeginArea(area);
-    const auto descriptions = OpenDescriptions(area.number);
-    if (!descriptions) return;
-    figures = records_.CountAndList(area, *headers, *descriptions);
-    lists_.EndArea(figures);
-    workFiles_.EndArea(area, figures);
-  } else {
-    figures = records_.Count(*headers);
-  }
-
+  const std::optional<AreaTotals> found =
+      walked ? WriteWalked(area, *walked) : WalkArea(area, *headers);
+  if (!found) return;
+  const AreaTotals& figures = *found;
   PrintAreaTotals(figures);
   debug_.WriteDebugLine("# Area : ", headerPath, " has ", figures.files, " files occupying ",
                         figures.kb, " Kbytes");
   totals_ += figures;
+  totals_.listRecords += figures.listRecords;
+  totals_.invalidDates += figures.invalidDates;
   debug_.WriteDebugLine("■ @981:", area.number, ":BUILDTOT-", totals_.files);
   RepaintMemoryFigures();
   screens_.AddRows(area, figures);
-  WriteAreaHeaderFile(run_, area, figures);
+  if (!walked || !walked->headerWritten) WriteAreaHeaderFile(run_, area, figures);
+}
+
+// None when the area has no descriptions to list.
+std::optional<AreaTotals> AreaPass::WalkArea(const Area& area, const File& headers) {
+  ListingSink sink(lists_, workFiles_, area);
+  if (!IsInLists(area)) return records_.Count(headers, sink);
+  ++totals_.areasInLists;
+  lists_.BeginArea(area);
+  const auto descriptions = OpenDescriptions(area.number);
+  if (!descriptions) return std::nullopt;
+  const AreaTotals figures = records_.CountAndList(headers, *descriptions, sink);
+  lists_.EndArea(figures);
+  workFiles_.EndArea(area, figures);
+  return figures;
+}
+
+// As WalkArea writes it.
+AreaTotals AreaPass::WriteWalked(const Area& area, const WalkedArea& walked) {
+  if (!IsInLists(area)) return walked.figures;
+  ++totals_.areasInLists;
+  lists_.BeginArea(area);
+  lists_.WriteListEntries(walked.entries);
+  for (const FileListHeaderRecord& file : walked.undescribed) workFiles_.AddUndescribed(area, file);
+  lists_.EndArea(walked.figures);
+  workFiles_.EndArea(area, walked.figures);
+  return walked.figures;
 }
 
 // On a larger board they would only hide the areas' lines as those scroll by.

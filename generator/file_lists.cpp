@@ -120,6 +120,15 @@ void FileLists::WriteListEntry(std::string_view entry, const FileListHeaderRecor
   }
 }
 
+void FileLists::WriteListEntries(const ListedEntries& entries) {
+  for (FileList& list : lists_) {
+    if (!list.admitsArea) continue;
+    const bool fresh = list.kind == Kind::NewFiles;
+    list.text << (fresh ? entries.fresh : entries.all);
+    list.inArea += fresh ? entries.inFresh : entries.inAll;
+  }
+}
+
 void FileLists::EndArea(const AreaTotals& figures) {
   const std::string block = AreaFooterBlock(run_.areaFooterLines, figures, figures);
   for (FileList& list : lists_) {

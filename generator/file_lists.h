@@ -8,6 +8,12 @@
 
 namespace generator {
 
+// An area's entries made ahead of their writing: all of them, and the new ones among them.
+struct ListedEntries {
+  std::string all, fresh;
+  Tally inAll, inFresh;
+};
+
 class FileLists {
  public:
   // Creates the lists, unless they are switched off.
@@ -18,6 +24,7 @@ class FileLists {
   // These three write to each list that admits the area.
   void BeginArea(const Area& area);
   void WriteListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew);
+  void WriteListEntries(const ListedEntries& entries);
   void EndArea(const AreaTotals& figures);
 
   // Closes the lists too.

@@ -23,20 +23,22 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
       figures.kb = DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
       TrackMostDownloaded(figures);
     }
-    visit();
+    visit(figures);
   }
   return figures;
 }
 
-AreaTotals FileRecordPass::Count(const File& headers) {
-  return CountEach(headers, [] {});
+AreaTotals FileRecordPass::Count(const File& headers, EntrySink& sink) {
+  sink_ = &sink;
+  return CountEach(headers, [](AreaTotals&) {});
 }
 
-AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
-                                        const File& descriptions) {
+AreaTotals FileRecordPass::CountAndList(const File& headers, const File& descriptions,
+                                        EntrySink& sink) {
+  sink_ = &sink;
   store_.Read(descriptions);
-  return CountEach(headers, [&] {
-    if (ReadDescription(store_, descriptions)) List(area);
+  return CountEach(headers, [&](AreaTotals& figures) {
+    if (ReadDescription(descriptions)) List(figures);
   });
 }
 
@@ -48,20 +50,22 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostDate = ShortDateText(FormatFileDate(file_.thirdDate).shown, run_.Order(), '/');
 }
 
-bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
+bool FileRecordPass::ReadDescription(const File& descriptions) {
   const std::string& storePath = descriptions.Path();
   constexpr int kLongestDescription = 2048;
   const int offset = file_.descOffset, length = file_.descLength;
   if (offset < 0) {
+    sink_->Remark();
     run_.debug.WriteDebugLine("@0793: Could not resolve to ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Could not Resolve to description in " + storePath);
     return false;
   }
-  const auto bytes = store.Bytes(offset, std::clamp(length, 0, kLongestDescription));
+  const auto bytes = store_.Bytes(offset, std::clamp(length, 0, kLongestDescription));
   // A record that points past the end of its store, or at nothing, is at fault itself; a store that
   // cannot be read is not, and ends the run.
   if (length > 0 && bytes.Error() != DosError::InputPastEnd) Check(bytes.Error(), descriptions);
   if (!bytes) {
+    sink_->Remark();
     run_.debug.WriteDebugLine("@0800: Bad pointer record ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Bad pointer " + storePath);
     return false;
@@ -76,15 +80,15 @@ bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions
   return true;
 }
 
-void FileRecordPass::List(const Area& area) {
-  if (descText_.empty()) workFiles_.AddUndescribed(area, file_);
+void FileRecordPass::List(AreaTotals& figures) {
+  if (descText_.empty()) sink_->Undescribed(file_);
   run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
-  ++totals_.listRecords;
+  ++figures.listRecords;
   const FileDate date = FormatFileDate(file_.fileDate);
-  if (date.day == kInvalidDay) ++totals_.invalidDates;
+  if (date.day == kInvalidDay) ++figures.invalidDates;
   if (!IsCounted()) return;
   const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
-  lists_.WriteListEntry(formatter_.Entry(file_, date.shown, descText_), file_, isNew);
+  sink_->ListEntry(formatter_.Entry(file_, date.shown, descText_), file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
@@ -97,6 +101,7 @@ FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
 
 // A date that cannot be read is logged, and shown as today.
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
+  sink_->Remark();
   std::string text =
       "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
   for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");

@@ -3,7 +3,6 @@
 
 #include "generator/file_lists.h"
 #include "generator/list_entry.h"
-#include "generator/work_files.h"
 #include "lib/dos/read_buffer.h"
 
 namespace generator {
@@ -11,13 +10,25 @@ namespace generator {
 // How the debug log ends a line about a description that could not be had.
 constexpr std::string_view kNotRetrieved = " Record not retreived";
 
+// Where the walk puts the entries it makes: into the lists, or aside for the run to write later.
+class EntrySink {
+ public:
+  virtual void ListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew) = 0;
+  virtual void Undescribed(const FileListHeaderRecord& file) = 0;
+  // Comes before the walk logs or warns about a file.
+  virtual void Remark() {}
+
+ protected:
+  ~EntrySink() = default;
+};
+
 class FileRecordPass {
  public:
-  FileRecordPass(Run& run, FileLists& lists, WorkFiles& workFiles, RunTotals& totals)
-      : run_(run), lists_(lists), workFiles_(workFiles), totals_(totals) {}
+  explicit FileRecordPass(Run& run) : run_(run) {}
 
-  AreaTotals Count(const File& headers);
-  AreaTotals CountAndList(const Area& area, const File& headers, const File& descriptions);
+  // The sink hears of every remark; only CountAndList gives it entries.
+  AreaTotals Count(const File& headers, EntrySink& sink);
+  AreaTotals CountAndList(const File& headers, const File& descriptions, EntrySink& sink);
 
   int32_t LastDescOffset() const { return file_.descOffset; }
 
@@ -31,15 +42,13 @@ class FileRecordPass {
   AreaTotals CountEach(const File& headers, Visit visit);
   bool IsCounted() const { return !IsOffline(file_) || ListsOfflineFiles(run_.config); }
   void TrackMostDownloaded(AreaTotals& figures);
-  bool ReadDescription(ReadBuffer& store, const File& descriptions);
-  void List(const Area& area);
+  bool ReadDescription(const File& descriptions);
+  void List(AreaTotals& figures);
   FileDate FormatFileDate(PackedDate packed);
   [[gnu::noinline]] FileDate UnreadableDate(Date date, DayNumber day);
 
   Run& run_;
-  FileLists& lists_;
-  WorkFiles& workFiles_;
-  RunTotals& totals_;
+  EntrySink* sink_ = nullptr;  // of the walk under way
   const DayNumber today_ = DateToDays(Today());
   EntryFormatter formatter_{run_.config};
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -43,6 +44,9 @@ char currentDrive = 'C';
 struct {
   std::string asked, spelled;
 } lastFolder;
+// The drive table is set before a program opens files on more than one thread; the last folder
+// changes with the names that are looked up, whichever thread looks.
+std::mutex lastFolderInUse;
 
 char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
 std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
@@ -134,6 +138,7 @@ void MountDrives() {
   ForgetFolders();
   drives.clear();
   unreadableDrives.clear();
+  const std::scoped_lock hold(lastFolderInUse);
   lastFolder = {};
   std::error_code error;
   const fs::path workingDirectory = fs::current_path(error);
@@ -232,6 +237,7 @@ Result<NativePath> Resolve(std::string_view dosPath) {
 
   // A folder on the way is spelled otherwise on disk. Names tend to come folder by folder. Only a
   // find is trusted, since the folder may have gone.
+  const std::scoped_lock hold(lastFolderInUse);
   const bool isLastFolder = lastFolder.asked == path.folder;
   Result<std::optional<std::string>> entry = std::optional<std::string>();
   if (isLastFolder) {

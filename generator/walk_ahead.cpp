@@ -1,0 +1,166 @@
+#include "generator/walk_ahead.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "generator/area_header.h"
+#include "generator/record_pass.h"
+#include "platform/seam.h"
+#include "platform/threads.h"
+
+namespace generator {
+namespace {
+
+// Enough to keep the run's own thread, which writes, from waiting for the walks. One alone would
+// take as long as the run's own walk, so there are at least two, even on a machine of two threads.
+constexpr unsigned kMostWalkers = 4;
+constexpr size_t kSlotsEachWalker = 2;
+
+// A larger area is left to the run, so that the walks ahead hold little memory at any size.
+constexpr int64_t kLongestWalk = 2048 * int64_t{sizeof(FileListHeaderRecord)};
+
+// Thrown by the sink when the walk would tell of something.
+struct Unsettled {};
+
+class AsideSink final : public EntrySink {
+ public:
+  explicit AsideSink(WalkedArea& walked) : walked_(walked) {}
+
+  void ListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew) override {
+    const Tally one{1, KilobytesOf(file), file.downloads};
+    ListedEntries& entries = walked_.entries;
+    entries.all += entry;
+    entries.inAll += one;
+    if (!isNew) return;
+    entries.fresh += entry;
+    entries.inFresh += one;
+  }
+
+  void Undescribed(const FileListHeaderRecord& file) override {
+    walked_.undescribed.push_back(file);
+  }
+
+  void Remark() override { throw Unsettled{}; }
+
+ private:
+  WalkedArea& walked_;
+};
+
+bool IsSameArea(const Area& one, const Area& other) {
+  return one.number == other.number && BytesOf(one.record) == BytesOf(other.record) &&
+         BytesOf(one.path) == BytesOf(other.path);
+}
+
+unsigned WalkerCount(const Run& run) {
+  if (run.debug.IsOn() || seam.WantsOneThread()) return 0;
+  const unsigned threads = std::thread::hardware_concurrency();
+  return threads > 1 ? std::min(threads, kMostWalkers) : 0;
+}
+
+}  // namespace
+
+WalkAhead::WalkAhead(Run& run, AreaChoice choice)
+    : run_(run), choice_(std::move(choice)), areas_(run.areas), paths_(run.areaPaths) {
+  const unsigned count = WalkerCount(run);
+  for (unsigned n = 0; n < count; ++n) walkers_.push_back(StartWorkerThread([this] { Walker(); }));
+}
+
+WalkAhead::~WalkAhead() {
+  {
+    const std::scoped_lock hold(mutex_);
+    stopping_ = true;
+  }
+  added_.notify_all();
+  for (std::thread& walker : walkers_) walker.join();
+}
+
+std::optional<WalkedArea> WalkAhead::Take(const Area& area, bool inLists) {
+  if (walkers_.empty()) return std::nullopt;
+  Fill();
+  std::unique_lock lock(mutex_);
+  // The run passed over the areas before this one, or read them otherwise than we did.
+  while (!slots_.empty() && slots_.front().area.number < area.number) PopFront(lock);
+  std::optional<WalkedArea> walked;
+  if (!slots_.empty() && slots_.front().area.number == area.number) {
+    const Slot& slot = slots_.front();
+    if (IsSameArea(slot.area, area) && slot.inLists == inLists) {
+      walked_.wait(lock, [&slot] { return slot.done; });
+      walked = std::move(slots_.front().walked);
+    }
+    PopFront(lock);
+  }
+  return walked;
+}
+
+// Reads ahead in the area files until each walker has work in hand. A record that cannot be read
+// ends the reading ahead: the run will meet it itself.
+void WalkAhead::Fill() {
+  const size_t wanted = kSlotsEachWalker * walkers_.size();
+  while (!endedAhead_ && next_ <= run_.areaCount) {
+    {
+      const std::scoped_lock hold(mutex_);
+      if (slots_.size() >= wanted) return;
+    }
+    Area area{next_++};
+    if (Failed(areas_.ReadAt(area.number, area.record)) ||
+        Failed(paths_.ReadAt(area.number, area.path))) {
+      endedAhead_ = true;
+      return;
+    }
+    if (!choice_.isWanted(area)) continue;
+    {
+      const std::scoped_lock hold(mutex_);
+      slots_.push_back({area, choice_.isInLists(area)});
+    }
+    added_.notify_one();
+  }
+}
+
+// A slot under walk is waited for: the walker still holds it.
+void WalkAhead::PopFront(std::unique_lock<std::mutex>& lock) {
+  const Slot& front = slots_.front();
+  if (claimed_ > popped_) walked_.wait(lock, [&front] { return front.done; });
+  slots_.pop_front();
+  claimed_ = std::max(claimed_, ++popped_);
+}
+
+void WalkAhead::Walker() {
+  FileRecordPass pass(run_);
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    added_.wait(lock, [this] { return stopping_ || claimed_ - popped_ < std::ssize(slots_); });
+    if (stopping_) return;
+    Slot& slot = slots_[claimed_++ - popped_];
+    lock.unlock();
+    std::optional<WalkedArea> walked = Walk(pass, slot);
+    lock.lock();
+    slot.walked = std::move(walked);
+    slot.done = true;
+    walked_.notify_all();
+  }
+}
+
+std::optional<WalkedArea> WalkAhead::Walk(FileRecordPass& pass, const Slot& slot) const {
+  try {
+    WalkedArea walked;
+    AsideSink sink(walked);
+    const int number = slot.area.number;
+    const auto headers = OpenFile(FileAreaHeaderName(run_.fileBasePath, number), Access::Read);
+    if (!headers || headers->LengthAtOpen() > kLongestWalk) return std::nullopt;
+    if (slot.inLists) {
+      const auto descriptions =
+          OpenFile(FileTextStoreName(run_.fileBasePath, number), Access::Read);
+      if (!descriptions) return std::nullopt;
+      walked.figures = pass.CountAndList(*headers, *descriptions, sink);
+    } else {
+      walked.figures = pass.Count(*headers, sink);
+    }
+    walked.headerWritten = WriteAreaHeaderFileQuietly(run_, slot.area, walked.figures);
+    return walked;
+  } catch (...) {
+    // Whatever it was, the run meets it again in the same place, and deals with it there.
+    return std::nullopt;
+  }
+}
+
+}  // namespace generator
