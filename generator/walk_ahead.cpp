@@ -16,10 +16,12 @@ namespace {
 constexpr unsigned kMostWalkers = 4;
 constexpr size_t kSlotsEachWalker = 2;
 
-// A larger area is left to the run, so that the walks ahead hold little memory at any size.
+// A larger area is left to the run, so that the walks ahead hold little memory at any size: one of
+// more records, or one whose entries come to more, as long descriptions may.
 constexpr int64_t kLongestWalk = 2048 * int64_t{sizeof(FileListHeaderRecord)};
+constexpr size_t kMostEntryBytes = 256 * 1024;
 
-// Thrown by the sink when the walk would tell of something.
+// Thrown by the sink when the walk would tell of something, or hold too much.
 struct Unsettled {};
 
 class AsideSink final : public EntrySink {
@@ -29,6 +31,7 @@ class AsideSink final : public EntrySink {
   void ListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew) override {
     const Tally one{1, KilobytesOf(file), file.downloads};
     ListedEntries& entries = walked_.entries;
+    if (entries.all.size() + entries.fresh.size() > kMostEntryBytes) throw Unsettled{};
     entries.all += entry;
     entries.inAll += one;
     if (!isNew) return;

@@ -32,7 +32,13 @@ class WalkAheadTest : public GeneratorTest {
     for (int file = 0; file < 2100; ++file) big.files.push_back({"B" + Decimal(file) + ".ZIP"});
     board.fileAreas.push_back({.name = "Disc", .files = {{"CD.ZIP"}}, .pathFlags = 0x01});
     board.fileAreas.push_back({"Offline", {{.name = "GONE.ZIP", .fileFlags = 0x01}, {"HERE"}}});
-    for (int n = 13; n <= 40; ++n) plain(n);
+    BoardFileArea& wordy = board.fileAreas.emplace_back("Wordy");  // long entries, not many
+    std::string words;
+    while (words.size() < 1900) words += "word ";
+    for (int file = 0; file < 150; ++file) {
+      wordy.files.push_back({.name = "W" + Decimal(file), .description = words});
+    }
+    for (int n = 14; n <= 40; ++n) plain(n);
     BuildBoard(board);
 
     Change<FileListHeaderRecord>(kAreaDir + "FLH00004.BBS", [](auto& files) {
