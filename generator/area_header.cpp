@@ -152,6 +152,10 @@ DosError Overwrite(File& file, std::string_view text) {
   return file.CloseFile();
 }
 
+bool IsCdromLeftOut(const Run& run, const Area& area) {
+  return IsCdromArea(area.path) && !WritesCdromHeaders(run.config);
+}
+
 enum class HeaderStep { Creating, Writing };
 
 struct HeaderOutcome {
@@ -175,8 +179,12 @@ void ReportFailure(Run& run, DosError error, const std::string& what) {
 
 }  // namespace
 
+bool WantsHeaderFile(const Run& run, const Area& area) {
+  return !IsCdromLeftOut(run, area) && !run.words.noHeaders;
+}
+
 void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) {
-  if (IsCdromArea(area.path) && !WritesCdromHeaders(run.config)) return;
+  if (IsCdromLeftOut(run, area)) return;
   if (run.words.noHeaders) {
     return run.debug.WriteDebugLine("! Header not generated for area ", RecordText(area.Name()),
                                     ".");
@@ -197,9 +205,6 @@ void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) 
 }
 
 bool WriteAreaHeaderFileQuietly(const Run& run, const Area& area, const AreaTotals& figures) {
-  if ((IsCdromArea(area.path) && !WritesCdromHeaders(run.config)) || run.words.noHeaders) {
-    return true;
-  }
   const std::string path = AreaHeaderFileName(run.fileBasePath, area.number);
   return !Failed(WriteHeaderFile(run, area, figures, path).error);
 }

@@ -7,11 +7,14 @@
 
 namespace generator {
 
-// A failure is logged, and the run goes on.
+// Whether the run writes the area a header file at all.
+bool WantsHeaderFile(const Run& run, const Area& area);
+
+// When it is wanted. A failure is logged, and the run goes on.
 void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures);
 
-// Whether the file was written, or needed no writing. Tells no one of a failure, so that the run
-// can write it again and tell of what it meets then.
+// A wanted one, telling no one of a failure: the run then writes it again itself, to tell of what
+// it meets.
 bool WriteAreaHeaderFileQuietly(const Run& run, const Area& area, const AreaTotals& figures);
 
 }  // namespace generator

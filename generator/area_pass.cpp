@@ -21,8 +21,8 @@ class ListingSink final : public EntrySink {
   ListingSink(FileLists& lists, WorkFiles& workFiles, const Area& area)
       : lists_(lists), workFiles_(workFiles), area_(area) {}
 
-  void ListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew) override {
-    lists_.WriteListEntry(entry, file, isNew);
+  void ListEntry(std::string_view entry, const Tally& one, bool isNew) override {
+    lists_.WriteListEntry(entry, one, isNew);
   }
 
   void Undescribed(const FileListHeaderRecord& file) override {
@@ -52,8 +52,11 @@ class AreaPass {
   Result<File> OpenHeaders(int number, const std::string& path);
   Result<File> OpenDescriptions(int number);
   void ProcessArea(const Area& area);
-  std::optional<AreaTotals> WalkArea(const Area& area, const File& headers);
-  AreaTotals WriteWalked(const Area& area, const WalkedArea& walked);
+  void ProcessWalked(const Area& area, const WalkedArea& walked);
+  void ShowArea(const Area& area);
+  void BeginListing(const Area& area);
+  void EndListing(const Area& area, const AreaTotals& figures);
+  void FinishArea(const Area& area, const AreaTotals& figures, bool headerDone);
   void RepaintMemoryFigures() const;
   void LogRunTotals() const;
 
@@ -66,9 +69,11 @@ class AreaPass {
   AreaScreens screens_{run_};
   FileLists lists_{run_};
 
-  FileRecordPass records_{run_};
+  const DayNumber today_ = DateToDays(Today());
+  FileRecordPass records_{run_, today_};
   // Last, so that its walkers stop first.
   WalkAhead ahead_{run_,
+                   today_,
                    {[this](const Area& area) { return IsWantedArea(run_, area); },
                     [this](const Area& area) { return IsInLists(area); }}};
 };
@@ -96,7 +101,8 @@ bool AreaPass::IsWanted(const Area& area) {
   const int n = area.number, security = area.record.viewSecurity;
   debug_.WriteDebugLine("■ Read area  ", n, " definition from Ezycom filebase successfully");
   debug_.WriteDebugLine("■ Area # ", n, " Security Level: ", security);
-  if (security <= run_.config.maxSecurity) return IsWantedArea(run_, area);
+  const bool wanted = IsWantedArea(run_, area);
+  if (wanted || security <= run_.config.maxSecurity) return wanted;
   if (debug_.IsOn()) {
     debug_.WriteDebugLine(
         FormatUsing(n, "■ Area ###: File area path or header file not found", Overflow::Widen));
@@ -151,58 +157,60 @@ Result<File> AreaPass::OpenDescriptions(int number) {
 }
 
 void AreaPass::ProcessArea(const Area& area) {
-  const std::optional<WalkedArea> walked = ahead_.Take(area, IsInLists(area));
+  if (const auto walked = ahead_.Take(area, IsInLists(area))) return ProcessWalked(area, *walked);
   const std::string headerPath = FileAreaHeaderName(run_.fileBasePath, area.number);
-  std::optional<File> headers;  // open until the area is done
-  if (!walked) {
-    auto opened = OpenHeaders(area.number, headerPath);
-    if (!opened) return;
-    headers = std::move(*opened);
+  const auto headers = OpenHeaders(area.number, headerPath);
+  if (!headers) return;
+  ShowArea(area);
+  ListingSink sink(lists_, workFiles_, area);
+  if (!IsInLists(area)) return FinishArea(area, records_.Count(*headers, sink), false);
+  BeginListing(area);
+  const auto descriptions = OpenDescriptions(area.number);
+  if (!descriptions) return;
+  const AreaTotals figures = records_.CountAndList(*headers, *descriptions, sink);
+  EndListing(area, figures);
+  FinishArea(area, figures, false);
+}
+
+// As ProcessArea does it, with what the walk kept.
+void AreaPass::ProcessWalked(const Area& area, const WalkedArea& walked) {
+  ShowArea(area);
+  if (IsInLists(area)) {
+    BeginListing(area);
+    ListingSink sink(lists_, workFiles_, area);
+    walked.kept.GiveTo(sink);
+    EndListing(area, walked.figures);
   }
+  FinishArea(area, walked.figures, walked.headerDone);
+}
+
+void AreaPass::ShowArea(const Area& area) {
   PrintAreaName(area);
   debug_.WriteDebugLine("■ Area # ", area.number,
                         " CDROM area: ", IsCdromArea(area.path) ? "YES" : "NO");
+}
 
-  const std::optional<AreaTotals> found =
-      walked ? WriteWalked(area, *walked) : WalkArea(area, *headers);
-  if (!found) return;
-  const AreaTotals& figures = *found;
+void AreaPass::BeginListing(const Area& area) {
+  ++totals_.areasInLists;
+  lists_.BeginArea(area);
+}
+
+void AreaPass::EndListing(const Area& area, const AreaTotals& figures) {
+  lists_.EndArea(figures);
+  workFiles_.EndArea(area, figures);
+}
+
+void AreaPass::FinishArea(const Area& area, const AreaTotals& figures, bool headerDone) {
   PrintAreaTotals(figures);
-  debug_.WriteDebugLine("# Area : ", headerPath, " has ", figures.files, " files occupying ",
-                        figures.kb, " Kbytes");
+  debug_.WriteDebugLine("# Area : ", FileAreaHeaderName(run_.fileBasePath, area.number), " has ",
+                        figures.files, " files occupying ", figures.kb, " Kbytes");
   totals_ += figures;
   totals_.listRecords += figures.listRecords;
   totals_.invalidDates += figures.invalidDates;
   debug_.WriteDebugLine("■ @981:", area.number, ":BUILDTOT-", totals_.files);
   RepaintMemoryFigures();
   screens_.AddRows(area, figures);
-  if (!walked || !walked->headerWritten) WriteAreaHeaderFile(run_, area, figures);
-}
-
-// None when the area has no descriptions to list.
-std::optional<AreaTotals> AreaPass::WalkArea(const Area& area, const File& headers) {
-  ListingSink sink(lists_, workFiles_, area);
-  if (!IsInLists(area)) return records_.Count(headers, sink);
-  ++totals_.areasInLists;
-  lists_.BeginArea(area);
-  const auto descriptions = OpenDescriptions(area.number);
-  if (!descriptions) return std::nullopt;
-  const AreaTotals figures = records_.CountAndList(headers, *descriptions, sink);
-  lists_.EndArea(figures);
-  workFiles_.EndArea(area, figures);
-  return figures;
-}
-
-// As WalkArea writes it.
-AreaTotals AreaPass::WriteWalked(const Area& area, const WalkedArea& walked) {
-  if (!IsInLists(area)) return walked.figures;
-  ++totals_.areasInLists;
-  lists_.BeginArea(area);
-  lists_.WriteListEntries(walked.entries);
-  for (const FileListHeaderRecord& file : walked.undescribed) workFiles_.AddUndescribed(area, file);
-  lists_.EndArea(walked.figures);
-  workFiles_.EndArea(area, walked.figures);
-  return walked.figures;
+  if (!headerDone) WriteAreaHeaderFile(run_, area, figures);
 }
 
 // On a larger board they would only hide the areas' lines as those scroll by.

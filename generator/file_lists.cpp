@@ -110,22 +110,11 @@ void FileLists::BeginArea(const Area& area) {
   }
 }
 
-void FileLists::WriteListEntry(std::string_view entry, const FileListHeaderRecord& file,
-                               bool isNew) {
-  const Tally one{1, KilobytesOf(file), file.downloads};
+void FileLists::WriteListEntry(std::string_view entry, const Tally& one, bool isNew) {
   for (FileList& list : lists_) {
     if (!list.admitsArea || (list.kind == Kind::NewFiles && !isNew)) continue;
     list.text << entry;
     list.inArea += one;
-  }
-}
-
-void FileLists::WriteListEntries(const ListedEntries& entries) {
-  for (FileList& list : lists_) {
-    if (!list.admitsArea) continue;
-    const bool fresh = list.kind == Kind::NewFiles;
-    list.text << (fresh ? entries.fresh : entries.all);
-    list.inArea += fresh ? entries.inFresh : entries.inAll;
   }
 }
 

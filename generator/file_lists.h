@@ -8,12 +8,6 @@
 
 namespace generator {
 
-// An area's entries made ahead of their writing: all of them, and the new ones among them.
-struct ListedEntries {
-  std::string all, fresh;
-  Tally inAll, inFresh;
-};
-
 class FileLists {
  public:
   // Creates the lists, unless they are switched off.
@@ -23,8 +17,8 @@ class FileLists {
 
   // These three write to each list that admits the area.
   void BeginArea(const Area& area);
-  void WriteListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew);
-  void WriteListEntries(const ListedEntries& entries);
+  // `one` is the entry's file, as the lists' figures count it.
+  void WriteListEntry(std::string_view entry, const Tally& one, bool isNew);
   void EndArea(const AreaTotals& figures);
 
   // Closes the lists too.

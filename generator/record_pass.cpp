@@ -88,7 +88,8 @@ void FileRecordPass::List(AreaTotals& figures) {
   if (date.day == kInvalidDay) ++figures.invalidDates;
   if (!IsCounted()) return;
   const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
-  sink_->ListEntry(formatter_.Entry(file_, date.shown, descText_), file_, isNew);
+  sink_->ListEntry(formatter_.Entry(file_, date.shown, descText_),
+                   Tally{1, KilobytesOf(file_), file_.downloads}, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {

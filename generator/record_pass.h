@@ -13,7 +13,8 @@ constexpr std::string_view kNotRetrieved = " Record not retreived";
 // Where the walk puts the entries it makes: into the lists, or aside for the run to write later.
 class EntrySink {
  public:
-  virtual void ListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew) = 0;
+  // `one` is the entry's file, as the lists' figures count it.
+  virtual void ListEntry(std::string_view entry, const Tally& one, bool isNew) = 0;
   virtual void Undescribed(const FileListHeaderRecord& file) = 0;
   // Comes before the walk logs or warns about a file.
   virtual void Remark() {}
@@ -24,7 +25,8 @@ class EntrySink {
 
 class FileRecordPass {
  public:
-  explicit FileRecordPass(Run& run) : run_(run) {}
+  // `today` decides which files are new.
+  FileRecordPass(Run& run, DayNumber today) : run_(run), today_(today) {}
 
   // The sink hears of every remark; only CountAndList gives it entries.
   AreaTotals Count(const File& headers, EntrySink& sink);
@@ -49,7 +51,7 @@ class FileRecordPass {
 
   Run& run_;
   EntrySink* sink_ = nullptr;  // of the walk under way
-  const DayNumber today_ = DateToDays(Today());
+  const DayNumber today_;
   EntryFormatter formatter_{run_.config};
 
   ReadBuffer records_, store_;  // made once for all the areas

@@ -1,10 +1,9 @@
 #include "generator/walk_ahead.h"
 
 #include <algorithm>
-#include <cstring>
+#include <system_error>
 
 #include "generator/area_header.h"
-#include "generator/record_pass.h"
 #include "platform/seam.h"
 #include "platform/threads.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 // Enough to keep the run's own thread, which writes, from waiting for the walks. One alone would
 // take as long as the run's own walk, so there are at least two, even on a machine of two threads.
-constexpr unsigned kMostWalkers = 4;
+constexpr int kMostWalkers = 4;
 constexpr size_t kSlotsEachWalker = 2;
 
 // A larger area is left to the run, so that the walks ahead hold little memory at any size: one of
@@ -24,48 +23,62 @@ constexpr size_t kMostEntryBytes = 256 * 1024;
 // Thrown by the sink when the walk would tell of something, or hold too much.
 struct Unsettled {};
 
-class AsideSink final : public EntrySink {
- public:
-  explicit AsideSink(WalkedArea& walked) : walked_(walked) {}
-
-  void ListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew) override {
-    const Tally one{1, KilobytesOf(file), file.downloads};
-    ListedEntries& entries = walked_.entries;
-    if (entries.all.size() + entries.fresh.size() > kMostEntryBytes) throw Unsettled{};
-    entries.all += entry;
-    entries.inAll += one;
-    if (!isNew) return;
-    entries.fresh += entry;
-    entries.inFresh += one;
-  }
-
-  void Undescribed(const FileListHeaderRecord& file) override {
-    walked_.undescribed.push_back(file);
-  }
-
-  void Remark() override { throw Unsettled{}; }
-
- private:
-  WalkedArea& walked_;
-};
-
 bool IsSameArea(const Area& one, const Area& other) {
   return one.number == other.number && BytesOf(one.record) == BytesOf(other.record) &&
          BytesOf(one.path) == BytesOf(other.path);
 }
 
-unsigned WalkerCount(const Run& run) {
+int WalkerCount(const Run& run) {
   if (run.debug.IsOn() || seam.WantsOneThread()) return 0;
-  const unsigned threads = std::thread::hardware_concurrency();
+  const int threads = UsableThreads();
   return threads > 1 ? std::min(threads, kMostWalkers) : 0;
 }
 
 }  // namespace
 
-WalkAhead::WalkAhead(Run& run, AreaChoice choice)
-    : run_(run), choice_(std::move(choice)), areas_(run.areas), paths_(run.areaPaths) {
-  const unsigned count = WalkerCount(run);
-  for (unsigned n = 0; n < count; ++n) walkers_.push_back(StartWorkerThread([this] { Walker(); }));
+void KeptEntries::ListEntry(std::string_view entry, const Tally& one, bool isNew) {
+  if (text_.size() + entry.size() > kMostEntryBytes) throw Unsettled{};
+  text_ += entry;
+  entries_.push_back({text_.size(), one, isNew});
+}
+
+void KeptEntries::Undescribed(const FileListHeaderRecord& file) {
+  undescribed_.emplace_back(entries_.size(), file);
+}
+
+void KeptEntries::Remark() { throw Unsettled{}; }
+
+void KeptEntries::GiveTo(EntrySink& sink) const {
+  auto undescribed = undescribed_.begin();
+  const auto giveUndescribed = [&](size_t before) {
+    for (; undescribed != undescribed_.end() && undescribed->first == before; ++undescribed) {
+      sink.Undescribed(undescribed->second);
+    }
+  };
+  size_t start = 0;
+  for (size_t n = 0; n < entries_.size(); ++n) {
+    giveUndescribed(n);
+    const Entry& entry = entries_[n];
+    sink.ListEntry(std::string_view(text_).substr(start, entry.end - start), entry.one,
+                   entry.isNew);
+    start = entry.end;
+  }
+  giveUndescribed(entries_.size());
+}
+
+WalkAhead::WalkAhead(Run& run, DayNumber today, AreaChoice choice)
+    : run_(run),
+      today_(today),
+      choice_(std::move(choice)),
+      areas_(run.areas),
+      paths_(run.areaPaths) {
+  const int count = WalkerCount(run);
+  try {
+    while (std::ssize(walkers_) < count)
+      walkers_.push_back(StartWorkerThread([this] { Walker(); }));
+  } catch (const std::system_error&) {
+    // The system has no more threads to give: the run does with those it has, or with none.
+  }
 }
 
 WalkAhead::~WalkAhead() {
@@ -128,7 +141,7 @@ void WalkAhead::PopFront(std::unique_lock<std::mutex>& lock) {
 }
 
 void WalkAhead::Walker() {
-  FileRecordPass pass(run_);
+  FileRecordPass pass(run_, today_);
   std::unique_lock lock(mutex_);
   for (;;) {
     added_.wait(lock, [this] { return stopping_ || claimed_ - popped_ < std::ssize(slots_); });
@@ -146,7 +159,6 @@ void WalkAhead::Walker() {
 std::optional<WalkedArea> WalkAhead::Walk(FileRecordPass& pass, const Slot& slot) const {
   try {
     WalkedArea walked;
-    AsideSink sink(walked);
     const int number = slot.area.number;
     const auto headers = OpenFile(FileAreaHeaderName(run_.fileBasePath, number), Access::Read);
     if (!headers || headers->LengthAtOpen() > kLongestWalk) return std::nullopt;
@@ -154,11 +166,12 @@ std::optional<WalkedArea> WalkAhead::Walk(FileRecordPass& pass, const Slot& slot
       const auto descriptions =
           OpenFile(FileTextStoreName(run_.fileBasePath, number), Access::Read);
       if (!descriptions) return std::nullopt;
-      walked.figures = pass.CountAndList(*headers, *descriptions, sink);
+      walked.figures = pass.CountAndList(*headers, *descriptions, walked.kept);
     } else {
-      walked.figures = pass.Count(*headers, sink);
+      walked.figures = pass.Count(*headers, walked.kept);
     }
-    walked.headerWritten = WriteAreaHeaderFileQuietly(run_, slot.area, walked.figures);
+    walked.headerDone = !WantsHeaderFile(run_, slot.area) ||
+                        WriteAreaHeaderFileQuietly(run_, slot.area, walked.figures);
     return walked;
   } catch (...) {
     // Whatever it was, the run meets it again in the same place, and deals with it there.

@@ -1,8 +1,11 @@
 // The areas just ahead of the run, walked on other threads while the run writes what it has.
 //
-// A walk ahead only reads. One that meets anything the run would tell of, in a log or on the
-// screen, or an error, is dropped, and the run walks that area itself when it comes to it. So the
-// run writes the same, in the same order, whether any area was walked ahead or none.
+// A walk ahead keeps what it would have given the lists, in order, and writes the area's header
+// file. One that meets anything the run would tell of, in a log or on the screen, or an error, is
+// dropped, and the run walks that area itself when it comes to it; a header file that it could not
+// write, the run writes again. So the run writes the same, in the same order, whether any area was
+// walked ahead or none. Only a run that fails or is stopped may have written the header files of a
+// few areas past the one where it stopped, each for that area as it stood.
 #pragma once
 
 #include <condition_variable>
@@ -13,17 +16,37 @@
 #include <thread>
 #include <vector>
 
-#include "generator/file_lists.h"
 #include "generator/record_pass.h"
 #include "lib/dos/read_buffer.h"
 
 namespace generator {
 
+// What a walk gave its sink, to be given again to the run's own.
+class KeptEntries final : public EntrySink {
+ public:
+  void ListEntry(std::string_view entry, const Tally& one, bool isNew) override;
+  void Undescribed(const FileListHeaderRecord& file) override;
+  // Drops the walk.
+  void Remark() override;
+
+  void GiveTo(EntrySink& sink) const;
+
+ private:
+  struct Entry {
+    size_t end;  // in text_
+    Tally one;
+    bool isNew;
+  };
+
+  std::string text_;
+  std::vector<Entry> entries_;
+  std::vector<std::pair<size_t, FileListHeaderRecord>> undescribed_;  // before which entry
+};
+
 struct WalkedArea {
   AreaTotals figures;
-  ListedEntries entries;
-  std::vector<FileListHeaderRecord> undescribed;
-  bool headerWritten = false;  // FLnnnnn.ASC, which the run otherwise writes itself
+  KeptEntries kept;
+  bool headerDone = false;  // written, or not wanted
 };
 
 // Which areas the run takes, and which of those it lists, as it will decide when it gets there.
@@ -35,7 +58,7 @@ class WalkAhead {
  public:
   // Walks nothing where the machine has no thread to spare, a debug log tells every step in
   // order, or a test counts the file operations.
-  WalkAhead(Run& run, AreaChoice choice);
+  WalkAhead(Run& run, DayNumber today, AreaChoice choice);
   ~WalkAhead();
 
   WalkAhead(const WalkAhead&) = delete;
@@ -58,6 +81,7 @@ class WalkAhead {
   std::optional<WalkedArea> Walk(FileRecordPass& pass, const Slot& slot) const;
 
   Run& run_;
+  const DayNumber today_;
   const AreaChoice choice_;
 
   // Only the run's own thread reads ahead in the area files.

@@ -54,7 +54,7 @@ std::unordered_map<int, Index*> watched;
 int reports = -1;
 
 // A program may open files on several threads at once: one looks at the indexes at a time.
-std::recursive_mutex indexesInUse;
+std::mutex indexesInUse;
 
 void TakeReport(const inotify_event& event, const char* name) {
   if (event.mask & IN_Q_OVERFLOW) {

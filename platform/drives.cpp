@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -41,12 +40,9 @@ std::map<char, Drive> drives;
 std::map<char, DosError> unreadableDrives;
 char currentDrive = 'C';
 
-struct {
-  std::string asked, spelled;
-} lastFolder;
-// The drive table is set before a program opens files on more than one thread; the last folder
-// changes with the names that are looked up, whichever thread looks.
-std::mutex lastFolderInUse;
+// The drive table is set before a program opens files on more than one thread, which only read it.
+// Each thread keeps the folder it last looked in, as each works through folders of its own.
+thread_local struct { std::string asked, spelled; } lastFolder;
 
 char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
 std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
@@ -92,7 +88,7 @@ Result<Place> PlaceOf(std::string_view path) {
   if (!DriveExists(place.letter)) return DosError::InvalidDrive;
   // Every path a program opens comes through here, so the characters are looked at one by one.
   if (std::ranges::any_of(path, IsForbidden)) return DosError::BadFilename;
-  if (path.empty() || !IsSeparator(path[0])) place.names = drives[place.letter].directory;
+  if (path.empty() || !IsSeparator(path[0])) place.names = drives.at(place.letter).directory;
   while (!path.empty()) {
     const std::string_view name(path.begin(), std::ranges::find_if(path, IsSeparator));
     path.remove_prefix(std::min(path.size(), name.size() + 1));
@@ -113,7 +109,7 @@ DosError CanEnter(const std::string& folder) {
 // Gives each name the spelling it has on disk; all of them must be directories.
 DosError SpellDirectories(Place& place) {
   if (!Failed(CanEnter(NativeOf(place)))) return DosError::None;
-  std::string folder = drives[place.letter].root;
+  std::string folder = drives.at(place.letter).root;
   for (std::string& name : place.names) {
     const auto entry = FindEntry(folder, name);
     if (!entry) return entry.Error();
@@ -138,7 +134,6 @@ void MountDrives() {
   ForgetFolders();
   drives.clear();
   unreadableDrives.clear();
-  const std::scoped_lock hold(lastFolderInUse);
   lastFolder = {};
   std::error_code error;
   const fs::path workingDirectory = fs::current_path(error);
@@ -237,7 +232,6 @@ Result<NativePath> Resolve(std::string_view dosPath) {
 
   // A folder on the way is spelled otherwise on disk. Names tend to come folder by folder. Only a
   // find is trusted, since the folder may have gone.
-  const std::scoped_lock hold(lastFolderInUse);
   const bool isLastFolder = lastFolder.asked == path.folder;
   Result<std::optional<std::string>> entry = std::optional<std::string>();
   if (isLastFolder) {

@@ -4,6 +4,10 @@
 #include <functional>
 #include <thread>
 
-// The signals that stop the program, or ask it to redraw, all go to the program's own thread,
-// which looks after the terminal and the lines held for it; this thread never takes one.
+// The processors the program may run on.
+int UsableThreads();
+
+// The signals that stop the program from outside, or ask it to redraw, all go to the program's own
+// thread, which looks after the terminal and the lines held for it. Those that a fault of the
+// thread's own raises stay with it.
 std::thread StartWorkerThread(std::function<void()> work);

@@ -1,6 +1,11 @@
 // Areas walked ahead on other threads: the run writes what one thread alone would have written.
+#include <climits>
+#include <mutex>
+#include <regex>
 #include <set>
+#include <thread>
 
+#include "platform/threads.h"
 #include "tests/generator/generator_test.h"
 
 namespace {
@@ -28,17 +33,18 @@ class WalkAheadTest : public GeneratorTest {
     board.fileAreas.push_back({"Guarded", {{"TWO"}}, 'A', 30'000});
     board.fileAreas.emplace_back();  // an unused slot
     plain(9);
-    BoardFileArea& big = board.fileAreas.emplace_back("Big");
-    for (int file = 0; file < 2100; ++file) big.files.push_back({"B" + Decimal(file) + ".ZIP"});
     board.fileAreas.push_back({.name = "Disc", .files = {{"CD.ZIP"}}, .pathFlags = 0x01});
     board.fileAreas.push_back({"Offline", {{.name = "GONE.ZIP", .fileFlags = 0x01}, {"HERE"}}});
-    BoardFileArea& wordy = board.fileAreas.emplace_back("Wordy");  // long entries, not many
+    for (int n = 12; n <= 38; ++n) plain(n);
+    // Longer than a walk takes: a full area, and one of long entries.
+    BoardFileArea& wordy = board.fileAreas.emplace_back("Wordy");
     std::string words;
     while (words.size() < 1900) words += "word ";
     for (int file = 0; file < 150; ++file) {
       wordy.files.push_back({.name = "W" + Decimal(file), .description = words});
     }
-    for (int n = 14; n <= 40; ++n) plain(n);
+    BoardFileArea& big = board.fileAreas.emplace_back("Big");
+    for (int file = 0; file < 2100; ++file) big.files.push_back({"B" + Decimal(file) + ".ZIP"});
     BuildBoard(board);
 
     Change<FileListHeaderRecord>(kAreaDir + "FLH00004.BBS", [](auto& files) {
@@ -53,52 +59,98 @@ class WalkAheadTest : public GeneratorTest {
       config.groupLists[0].letters.Set("B");
     });
   }
+
+  struct Outcome {
+    int errorlevel;
+    std::string screen;
+    Snapshot files;
+  };
+
+  // With `fault` set, which picks its operations by name; on one thread when `alone`.
+  Outcome RunWith(const std::function<void()>& fault, bool alone) {
+    seam.beforeFileOperation = [](FileOperation, std::string_view) { return DosError::None; };
+    if (fault) fault();
+    seam.countsOperations = alone;
+    const int errorlevel = Generate();
+    seam.beforeFileOperation = {};
+    return {errorlevel, terminal.output, TakeSnapshot()};
+  }
 };
 
-TEST_F(WalkAheadTest, WritesWhatOneThreadWrites) {
-  const Snapshot before = TakeSnapshot();
-  // A hook that counts the operations keeps a run to one thread.
-  seam.beforeFileOperation = [](FileOperation, std::string_view) { return DosError::None; };
-  ASSERT_EQ(Generate(), 0);
-  const std::string alone = terminal.output;
-  const Snapshot byOne = TakeSnapshot();
-
-  RestoreSnapshot(before);
-  seam.beforeFileOperation = {};
-  ASSERT_EQ(Generate(), 0);
-  EXPECT_EQ(terminal.output, alone);
-  const Snapshot bySeveral = TakeSnapshot();
-  EXPECT_EQ(bySeveral.size(), byOne.size());
-  for (const auto& [name, bytes] : byOne) {
-    EXPECT_TRUE(bySeveral.contains(name) && bySeveral.at(name) == bytes) << name;
+// The header file of the area where a run stopped, or of one past it, may already be written by a
+// walker.
+int LastAreaShown(const std::string& screen) {
+  int last = 0;
+  const std::regex area("■ Area +([0-9]+):");
+  for (auto found = std::sregex_iterator(screen.begin(), screen.end(), area);
+       found != std::sregex_iterator(); ++found) {
+    last = std::stoi((*found)[1]);
   }
-  // The run met each kind of area it was given.
+  return last;
+}
+
+bool IsHeaderFrom(const std::string& name, int area) {
+  std::smatch found;
+  static const std::regex header(".*/FL([0-9]{5})\\.ASC");
+  return std::regex_match(name, found, header) && std::stoi(found[1]) >= area;
+}
+
+TEST_F(WalkAheadTest, WritesWhatOneThreadWritesAlsoWhenTheRunFails) {
+  const struct {
+    const char* what;
+    std::function<void()> fault;
+    int errorlevel;
+  } cases[] = {
+      {"no fault", {}, 0},
+      {"a description store that cannot be read",
+       [] { FailOn(FileOperation::Read, "FLT00030.BBS", DosError::DeviceIoError); }, 57},
+      {"a full disk under a list",
+       [] { FailOn(FileOperation::Write, "ALLFILES.LST", DosError::DiskFull); }, 61},
+      {"a header file that cannot be made",
+       [] { FailOn(FileOperation::Create, "FL00020.ASC", DosError::DiskFull); }, 0},
+  };
+  const Snapshot before = TakeSnapshot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestoreSnapshot(before);
+    const Outcome alone = RunWith(c.fault, true);
+    RestoreSnapshot(before);
+    const Outcome walked = RunWith(c.fault, false);
+    EXPECT_EQ(alone.errorlevel, c.errorlevel);
+    EXPECT_EQ(walked.errorlevel, alone.errorlevel);
+    EXPECT_EQ(walked.screen, alone.screen);
+    const int last = alone.errorlevel == 0 ? INT_MAX : LastAreaShown(alone.screen);
+    for (const Snapshot* one : {&alone.files, &walked.files}) {
+      const Snapshot& other = one == &alone.files ? walked.files : alone.files;
+      for (const auto& [name, bytes] : *one) {
+        if (IsHeaderFrom(name, last)) continue;
+        EXPECT_TRUE(other.contains(name) && other.at(name) == bytes) << name;
+      }
+    }
+  }
+}
+
+// Which thread opens the areas' files, where the machine has more than one.
+TEST_F(WalkAheadTest, WalksOnOtherThreads) {
+  if (UsableThreads() < 2) GTEST_SKIP() << "one processor";
+  std::mutex mutex;
+  std::set<std::thread::id> openers;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation == FileOperation::Open && path.find("FLH") != path.npos) {
+      const std::scoped_lock hold(mutex);
+      openers.insert(std::this_thread::get_id());
+    }
+    return DosError::None;
+  };
+  seam.countsOperations = false;
+  ASSERT_EQ(Generate(), 0);
+  EXPECT_GT(openers.size(), 1u);
   EXPECT_THAT(Logged(), testing::IsSupersetOf(Lines{
                             "■ WARNING: Bad pointer " + kAreaDir + "FLT00004.BBS",
                             "■ WARNING: Could not open " + kAreaDir + "FLT00006.BBS Error=53",
                         }));
   EXPECT_THAT(Read("ALLFILES.LST"), HasSubstr("B2099.ZIP"));
-  EXPECT_THAT(Read("NODESC.LST"), HasSubstr("Area :   40, [Plain 40]"));
-}
-
-// A fault met by a walk ahead is met again by the run, which ends with it as one thread would.
-TEST_F(WalkAheadTest, EndsWithTheErrorOfAnAreaWalkedAhead) {
-  const Snapshot before = TakeSnapshot();
-  FailOn(FileOperation::Read, "FLT00030.BBS", DosError::DeviceIoError);
-  EXPECT_EQ(Generate(), 57);
-  // At the area itself, after every one before it.
-  EXPECT_THAT(terminal.AllRows(), HasSubstr("Area    29: Plain 29"));
-  EXPECT_THAT(terminal.AllRows(), HasSubstr("Area    30: Plain 30■ Error 57 occured"));
-  EXPECT_THAT(terminal.AllRows(), Not(HasSubstr("Area    31")));
-  EXPECT_THAT(Logged(), Not(testing::Contains("■ Area processing completed")));
-  // The lists stay as they were, and no work file is left beside them.
-  const std::set<std::string> madeAsItWent = {"ORVANTA/ORVANTA.LOG", "ORVANTA/NODESC.LST",
-                                              "ORVANTA/FILESTAT.TMP"};
-  for (const auto& [name, bytes] : TakeSnapshot()) {
-    if (name.starts_with("ORVANTA/") && !madeAsItWent.contains(name)) {
-      EXPECT_TRUE(before.contains(name) && before.at(name) == bytes) << name;
-    }
-  }
+  EXPECT_THAT(Read("NODESC.LST"), HasSubstr("Area :   38, [Plain 38]"));
 }
 
 }  // namespace
