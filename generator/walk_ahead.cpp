@@ -67,17 +67,21 @@ void KeptEntries::GiveTo(EntrySink& sink) const {
 }
 
 WalkAhead::WalkAhead(Run& run, DayNumber today, AreaChoice choice)
-    : run_(run),
-      today_(today),
-      choice_(std::move(choice)),
-      areas_(run.areas),
-      paths_(run.areaPaths) {
+    : run_(run), choice_(std::move(choice)), areas_(run.areas), paths_(run.areaPaths) {
   const int count = WalkerCount(run);
   try {
-    while (std::ssize(walkers_) < count)
-      walkers_.push_back(StartWorkerThread([this] { Walker(); }));
+    // Made here, so that a walker's thread has nothing left to fail at.
+    passes_.reserve(count);
+    walkers_.reserve(count);
+    while (std::ssize(passes_) < count)
+      passes_.push_back(std::make_unique<FileRecordPass>(run, today));
+    for (const auto& pass : passes_) {
+      walkers_.push_back(StartWorkerThread([this, &pass = *pass] { Walker(pass); }));
+    }
   } catch (const std::system_error&) {
     // The system has no more threads to give: the run does with those it has, or with none.
+  } catch (const std::bad_alloc&) {
+    // Nor memory for them.
   }
 }
 
@@ -140,8 +144,7 @@ void WalkAhead::PopFront(std::unique_lock<std::mutex>& lock) {
   claimed_ = std::max(claimed_, ++popped_);
 }
 
-void WalkAhead::Walker() {
-  FileRecordPass pass(run_, today_);
+void WalkAhead::Walker(FileRecordPass& pass) {
   std::unique_lock lock(mutex_);
   for (;;) {
     added_.wait(lock, [this] { return stopping_ || claimed_ - popped_ < std::ssize(slots_); });

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -77,11 +78,10 @@ class WalkAhead {
 
   void Fill();
   void PopFront(std::unique_lock<std::mutex>& lock);
-  void Walker();
+  void Walker(FileRecordPass& pass);
   std::optional<WalkedArea> Walk(FileRecordPass& pass, const Slot& slot) const;
 
   Run& run_;
-  const DayNumber today_;
   const AreaChoice choice_;
 
   // Only the run's own thread reads ahead in the area files.
@@ -94,6 +94,7 @@ class WalkAhead {
   std::deque<Slot> slots_;            // in area order; a walker keeps its slot while it walks
   int64_t popped_ = 0, claimed_ = 0;  // counted over the whole run
   bool stopping_ = false;
+  std::vector<std::unique_ptr<FileRecordPass>> passes_;  // one for each walker
   std::vector<std::thread> walkers_;
 };
 

@@ -2,8 +2,19 @@
 
 #include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
+
+namespace {
+
+bool IsLimited(int resource) {
+  rlimit limit;
+  return getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+}  // namespace
 
 int UsableThreads() {
+  if (IsLimited(RLIMIT_AS) || IsLimited(RLIMIT_DATA)) return 1;
   cpu_set_t usable;
   if (sched_getaffinity(0, sizeof usable, &usable) != 0) return 1;
   return CPU_COUNT(&usable);

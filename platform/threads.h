@@ -4,7 +4,8 @@
 #include <functional>
 #include <thread>
 
-// The processors the program may run on.
+// The processors the program may run on; one under a limit of its address space or data, against
+// which each further thread's stack and heap would count.
 int UsableThreads();
 
 // The signals that stop the program from outside, or ask it to redraw, all go to the program's own

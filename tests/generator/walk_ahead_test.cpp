@@ -1,5 +1,6 @@
 // Areas walked ahead on other threads: the run writes what one thread alone would have written.
 #include <climits>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -130,21 +131,28 @@ TEST_F(WalkAheadTest, WritesWhatOneThreadWritesAlsoWhenTheRunFails) {
   }
 }
 
-// Which thread opens the areas' files, where the machine has more than one.
-TEST_F(WalkAheadTest, WalksOnOtherThreads) {
+// Which threads open the areas' files, where the machine has more than one: a plain area is walked
+// ahead, one too long for a walk is walked by the run itself.
+TEST_F(WalkAheadTest, WalksOnOtherThreadsAllButTheAreasTooLongForAWalk) {
   if (UsableThreads() < 2) GTEST_SKIP() << "one processor";
   std::mutex mutex;
-  std::set<std::thread::id> openers;
+  std::map<std::string, std::set<std::thread::id>> openers;
   seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
-    if (operation == FileOperation::Open && path.find("FLH") != path.npos) {
+    if (operation == FileOperation::Open) {
       const std::scoped_lock hold(mutex);
-      openers.insert(std::this_thread::get_id());
+      openers[std::string(path.substr(path.find_last_of('\\') + 1))].insert(
+          std::this_thread::get_id());
     }
     return DosError::None;
   };
   seam.countsOperations = false;
   ASSERT_EQ(Generate(), 0);
-  EXPECT_GT(openers.size(), 1u);
+  const std::thread::id run = std::this_thread::get_id();
+  EXPECT_FALSE(openers["FLH00020.BBS"].contains(run));
+  EXPECT_FALSE(openers["FLT00020.BBS"].contains(run));
+  for (const char* tooLong : {"FLT00039.BBS", "FLH00040.BBS", "FLT00040.BBS"}) {
+    EXPECT_TRUE(openers[tooLong].contains(run)) << tooLong;
+  }
   EXPECT_THAT(Logged(), testing::IsSupersetOf(Lines{
                             "■ WARNING: Bad pointer " + kAreaDir + "FLT00004.BBS",
                             "■ WARNING: Could not open " + kAreaDir + "FLT00006.BBS Error=53",
