@@ -110,7 +110,9 @@ void FileLists::BeginArea(const Area& area) {
   }
 }
 
-void FileLists::WriteListEntry(std::string_view entry, const Tally& one, bool isNew) {
+void FileLists::WriteListEntry(std::string_view entry, const FileListHeaderRecord& file,
+                               bool isNew) {
+  const Tally one{1, KilobytesOf(file), file.downloads};
   for (FileList& list : lists_) {
     if (!list.admitsArea || (list.kind == Kind::NewFiles && !isNew)) continue;
     list.text << entry;

@@ -17,8 +17,7 @@ class FileLists {
 
   // These three write to each list that admits the area.
   void BeginArea(const Area& area);
-  // `one` is the entry's file, as the lists' figures count it.
-  void WriteListEntry(std::string_view entry, const Tally& one, bool isNew);
+  void WriteListEntry(std::string_view entry, const FileListHeaderRecord& file, bool isNew);
   void EndArea(const AreaTotals& figures);
 
   // Closes the lists too.

@@ -23,22 +23,20 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
       figures.kb = DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
       TrackMostDownloaded(figures);
     }
-    visit(figures);
+    visit();
   }
   return figures;
 }
 
-AreaTotals FileRecordPass::Count(const File& headers, EntrySink& sink) {
-  sink_ = &sink;
-  return CountEach(headers, [](AreaTotals&) {});
+AreaTotals FileRecordPass::Count(const File& headers) {
+  return CountEach(headers, [] {});
 }
 
-AreaTotals FileRecordPass::CountAndList(const File& headers, const File& descriptions,
-                                        EntrySink& sink) {
-  sink_ = &sink;
+AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
+                                        const File& descriptions) {
   store_.Read(descriptions);
-  return CountEach(headers, [&](AreaTotals& figures) {
-    if (ReadDescription(descriptions)) List(figures);
+  return CountEach(headers, [&] {
+    if (ReadDescription(store_, descriptions)) List(area);
   });
 }
 
@@ -50,22 +48,20 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostDate = ShortDateText(FormatFileDate(file_.thirdDate).shown, run_.Order(), '/');
 }
 
-bool FileRecordPass::ReadDescription(const File& descriptions) {
+bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
   const std::string& storePath = descriptions.Path();
   constexpr int kLongestDescription = 2048;
   const int offset = file_.descOffset, length = file_.descLength;
   if (offset < 0) {
-    sink_->Remark();
     run_.debug.WriteDebugLine("@0793: Could not resolve to ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Could not Resolve to description in " + storePath);
     return false;
   }
-  const auto bytes = store_.Bytes(offset, std::clamp(length, 0, kLongestDescription));
+  const auto bytes = store.Bytes(offset, std::clamp(length, 0, kLongestDescription));
   // A record that points past the end of its store, or at nothing, is at fault itself; a store that
   // cannot be read is not, and ends the run.
   if (length > 0 && bytes.Error() != DosError::InputPastEnd) Check(bytes.Error(), descriptions);
   if (!bytes) {
-    sink_->Remark();
     run_.debug.WriteDebugLine("@0800: Bad pointer record ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Bad pointer " + storePath);
     return false;
@@ -80,16 +76,15 @@ bool FileRecordPass::ReadDescription(const File& descriptions) {
   return true;
 }
 
-void FileRecordPass::List(AreaTotals& figures) {
-  if (descText_.empty()) sink_->Undescribed(file_);
+void FileRecordPass::List(const Area& area) {
+  if (descText_.empty()) workFiles_.AddUndescribed(area, file_);
   run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
-  ++figures.listRecords;
+  ++totals_.listRecords;
   const FileDate date = FormatFileDate(file_.fileDate);
-  if (date.day == kInvalidDay) ++figures.invalidDates;
+  if (date.day == kInvalidDay) ++totals_.invalidDates;
   if (!IsCounted()) return;
   const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
-  sink_->ListEntry(formatter_.Entry(file_, date.shown, descText_),
-                   Tally{1, KilobytesOf(file_), file_.downloads}, isNew);
+  lists_.WriteListEntry(formatter_.Entry(file_, date.shown, descText_), file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
@@ -102,7 +97,6 @@ FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
 
 // A date that cannot be read is logged, and shown as today.
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
-  sink_->Remark();
   std::string text =
       "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
   for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");

@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstring>
 #include <map>
-#include <mutex>
 #include <unordered_map>
 
 #include "platform/code_page.h"
@@ -52,9 +51,6 @@ struct Index {
 std::map<std::pair<dev_t, ino_t>, Index> indexes;
 std::unordered_map<int, Index*> watched;
 int reports = -1;
-
-// A program may open files on several threads at once: one looks at the indexes at a time.
-std::mutex indexesInUse;
 
 void TakeReport(const inotify_event& event, const char* name) {
   if (event.mask & IN_Q_OVERFLOW) {
@@ -165,7 +161,6 @@ bool IsNotThere(int error) { return error == ENOENT || error == ENOTDIR; }
 }  // namespace
 
 std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName) {
-  const std::scoped_lock hold(indexesInUse);
   const auto names = SpellingsIfFolder(folder, nativeName);
   return names && *names ? **names : std::vector<std::string>();
 }
@@ -189,7 +184,6 @@ OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& 
       return {.folderIsThere = true, .entry = capitals};
     if (!IsNotThere(errno)) return {.error = LastSystemError()};
   }
-  const std::scoped_lock hold(indexesInUse);
   const auto names = SpellingsIfFolder(folder, nativeName);
   if (!names) return {.error = names.Error()};
   if (!*names) return {};
@@ -221,7 +215,6 @@ Result<std::vector<std::string>> ListFolder(const std::string& folder) {
 }
 
 void ForgetFolders() {
-  const std::scoped_lock hold(indexesInUse);
   watched.clear();
   indexes.clear();
   if (reports >= 0) close(reports);

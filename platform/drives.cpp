@@ -40,9 +40,9 @@ std::map<char, Drive> drives;
 std::map<char, DosError> unreadableDrives;
 char currentDrive = 'C';
 
-// The drive table is set before a program opens files on more than one thread, which only read it.
-// Each thread keeps the folder it last looked in, as each works through folders of its own.
-thread_local struct { std::string asked, spelled; } lastFolder;
+struct {
+  std::string asked, spelled;
+} lastFolder;
 
 char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
 std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
@@ -88,7 +88,7 @@ Result<Place> PlaceOf(std::string_view path) {
   if (!DriveExists(place.letter)) return DosError::InvalidDrive;
   // Every path a program opens comes through here, so the characters are looked at one by one.
   if (std::ranges::any_of(path, IsForbidden)) return DosError::BadFilename;
-  if (path.empty() || !IsSeparator(path[0])) place.names = drives.at(place.letter).directory;
+  if (path.empty() || !IsSeparator(path[0])) place.names = drives[place.letter].directory;
   while (!path.empty()) {
     const std::string_view name(path.begin(), std::ranges::find_if(path, IsSeparator));
     path.remove_prefix(std::min(path.size(), name.size() + 1));
@@ -109,7 +109,7 @@ DosError CanEnter(const std::string& folder) {
 // Gives each name the spelling it has on disk; all of them must be directories.
 DosError SpellDirectories(Place& place) {
   if (!Failed(CanEnter(NativeOf(place)))) return DosError::None;
-  std::string folder = drives.at(place.letter).root;
+  std::string folder = drives[place.letter].root;
   for (std::string& name : place.names) {
     const auto entry = FindEntry(folder, name);
     if (!entry) return entry.Error();

@@ -85,7 +85,7 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
 }
 
 Result<File> Open(std::string_view dosPath, const OpenMode& mode) {
-  thread_local std::minstd_rand jitter(getpid());
+  static std::minstd_rand jitter(getpid());
   const auto patience = mode.whenBusy == WhenBusy::Wait ? kLongWait : kBriefWait;
   for (auto waited = 0us;;) {
     auto file = TryOpen(dosPath, mode);
