@@ -22,6 +22,11 @@ static_assert(kBlankFields.size() == kDescriptionAt && kNextLine.size() == 2 + k
 
 constexpr size_t kOfflineWidth = 16;
 
+// A line's characters are copied as one block of this size, which may go on past its end. What
+// comes next is put over that, and both the text and the entry have this much room past any line.
+constexpr size_t kLineCopy = 48;
+static_assert(kLineCopy >= kDescriptionWidth);
+
 bool HasText(std::string_view line) { return line.find_first_not_of(' ') != line.npos; }
 
 char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
@@ -36,38 +41,19 @@ void PutDigits(char* end, unsigned number, Thousands thousands) {
   }
 }
 
-// Gives `line` each line of the text, of at most 41 characters. Some may be blank.
-template <class Line>
-void WrapDescription(std::string_view text, Line line) {
-  const size_t end = text.find_last_not_of(' ') + 1;
-  for (size_t start = 0; start < end;) {
-    const size_t limit = std::min(start + kDescriptionWidth, text.size());
-    size_t cut = limit;
-    if (limit < end) {
-      // At a blank just past the line, or else at its last one. A line without any is cut at its
-      // full width, and the next begins where it stopped, blank or not.
-      const size_t lastBlank = text.substr(start, limit - start).rfind(' ');
-      if (lastBlank == text.npos) {
-        line(text.substr(start, kDescriptionWidth));
-        start += kDescriptionWidth;
-        continue;
-      }
-      if (text[limit] != ' ') cut = start + lastBlank;
-    } else if (limit > end && limit == text.size()) {
-      cut = limit - 1;  // the last line keeps all but one of the blanks that end the text
-    }
-    line(text.substr(start, cut - start));
-    start = text.find_first_not_of(' ', cut);
-  }
-}
-
 }  // namespace
 
-std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, Date date,
+EntryFormatter::EntryFormatter(const ConfigRecord& config)
+    : missingDescText_(config.missingDescText.Text()),
+      offlineText_(config.missingText.Whole().substr(0, kOfflineWidth)),
+      wraps_(WrapsDescriptions(config)) {}
+
+std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, std::string_view date,
                                        std::string_view description) {
   // Each line of the description holds at least one of its characters, and none holds another's.
   const size_t longest = kDescriptionAt + 1 + (kNextLine.size() + 1) * description.size() +
-                         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size();
+                         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size() +
+                         kLineCopy;
   if (entry_.size() < longest) entry_.resize(longest);
   char* const start = entry_.data();
   char* end = PutDescription(PutFields(start, file, date), description);
@@ -75,11 +61,12 @@ std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, Date da
   return {start, static_cast<size_t>(end - start)};
 }
 
-char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date date) {
+char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
+                                std::string_view date) const {
   Put(at, kBlankFields);
   RecordText(file.fileName.View()).CopyTo(at);
   if (IsOffline(file)) {
-    Put(at + kSizeAt, config_.missingText.Whole().substr(0, kOfflineWidth));
+    Put(at + kSizeAt, offlineText_);
   } else {
     const int kb = file.fileSize / 1024;
     if (kb >= 0 && kb <= 99'999) {
@@ -87,7 +74,7 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date
     } else {
       Put(at + kSizeAt, FormatSizeUsing(kb, SizeUnit::Kilobytes, "##,###k"));
     }
-    PutShortDate(at + kDateAt, date, DateOrderOf(config_), '/');
+    Put(at + kDateAt, date);
   }
   // A count too wide for the brackets pushes the closing one on.
   const bool widens = file.downloads > 9999;
@@ -98,18 +85,50 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date
 
 // A line of blanks is left out, also when it is the only one.
 char* EntryFormatter::PutDescription(char* at, std::string_view description) {
+  const std::string_view line = description.substr(0, kDescriptionWidth);
+  if (description.size() > kDescriptionWidth && wraps_) return PutWrapped(at, description);
+  if (description.empty()) return HasText(missingDescText_) ? Put(at, missingDescText_) : at;
+  // One line, judged as it is put in place.
+  char* const end = RecordText(line).CopyTo(at);
+  return HasText({at, line.size()}) ? end : at;
+}
+
+// Lines of at most 41 characters, cut at blanks where it can be. The control codes are blanks by
+// then, also where lines are cut.
+char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
+  const size_t size = description.size();
+  if (shown_.size() < size + kLineCopy) shown_.resize(size + kLineCopy);
+  char* const text = shown_.data();
+  RecordText(description).CopyTo(text);
+
   bool first = true;
-  const auto putLine = [&](std::string_view line) {
-    if (!HasText(line)) return;
+  const auto putLine = [&](size_t start, size_t end) {
+    if (!HasText({text + start, end - start})) return;
     if (!std::exchange(first, false)) at = Put(at, kNextLine);
-    at = Put(at, line);
+    std::memcpy(at, text + start, kLineCopy);
+    at += end - start;
   };
-  if (description.empty()) {
-    putLine(missingDescText_);
-  } else if (description.size() > kDescriptionWidth && WrapsDescriptions(config_)) {
-    WrapDescription(description, putLine);
-  } else {
-    putLine(description.substr(0, kDescriptionWidth));
+  size_t end = size;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  for (size_t start = 0; start < end;) {
+    const size_t limit = std::min(start + kDescriptionWidth, size);
+    size_t cut = limit;
+    if (limit < end) {
+      // At a blank just past the line, or else at its last one. A line without any is cut at its
+      // full width, and the next begins where it stopped, blank or not.
+      size_t afterBlank = limit;
+      while (afterBlank > start && text[afterBlank - 1] != ' ') --afterBlank;
+      if (afterBlank == start) {
+        putLine(start, limit);
+        start = limit;
+        continue;
+      }
+      if (text[limit] != ' ') cut = afterBlank - 1;
+    } else if (limit > end && limit == size) {
+      cut = limit - 1;  // the last line keeps all but one of the blanks that end the text
+    }
+    putLine(start, cut);
+    for (start = cut; start < size && text[start] == ' ';) ++start;
   }
   return at;
 }

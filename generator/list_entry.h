@@ -12,19 +12,23 @@ namespace generator {
 
 class EntryFormatter {
  public:
-  explicit EntryFormatter(const ConfigRecord& config)
-      : config_(config), missingDescText_(config.missingDescText.Text()) {}
+  explicit EntryFormatter(const ConfigRecord& config);
 
-  // All its lines, with their ends. Valid until the next call.
-  std::string_view Entry(const FileListHeaderRecord& file, Date date, std::string_view description);
+  // All its lines, with their ends. The date is as it is shown, in eight characters; the
+  // description is as it is stored, and its control codes go out as blanks, as does each one in
+  // the name. Valid until the next call.
+  std::string_view Entry(const FileListHeaderRecord& file, std::string_view date,
+                         std::string_view description);
 
  private:
-  char* PutFields(char* at, const FileListHeaderRecord& file, Date date);
+  char* PutFields(char* at, const FileListHeaderRecord& file, std::string_view date) const;
   char* PutDescription(char* at, std::string_view description);
+  char* PutWrapped(char* at, std::string_view description);
 
-  const ConfigRecord& config_;
-  const std::string missingDescText_;
+  const std::string missingDescText_, offlineText_;
+  const bool wraps_;
   std::string entry_;
+  std::string shown_;  // a description that is wrapped, as it is shown
 };
 
 }  // namespace generator

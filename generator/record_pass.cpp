@@ -45,7 +45,7 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostCount = file_.downloads;
   figures.mostName = Pad(file_.fileName.View(), 12);
   figures.mostSize = file_.fileSize;
-  figures.mostDate = ShortDateText(FormatFileDate(file_.thirdDate).shown, run_.Order(), '/');
+  figures.mostDate = FormatFileDate(file_.thirdDate).shown;
 }
 
 bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
@@ -66,13 +66,8 @@ bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions
     Warn(run_.log, "■ WARNING: Bad pointer " + storePath);
     return false;
   }
+  // Its line ends become blanks as it is wrapped, as does every other control code in it.
   descText_ = bytes->substr(0, length - 1);
-  // Its line ends become blanks before it is wrapped, as does every other control code in it.
-  if (const RecordText text(descText_); !text.IsPlain()) {
-    unbroken_.resize(descText_.size());
-    text.CopyTo(unbroken_.data());
-    descText_ = unbroken_;
-  }
   return true;
 }
 
@@ -88,11 +83,17 @@ void FileRecordPass::List(const Area& area) {
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
+  KnownDate& known = knownDates_[packed];
+  if (isKnownDate_[packed]) [[likely]]
+    return {{known.shown, sizeof known.shown}, known.day};
   const Date date = UnpackDate(packed).value_or(Date{});
   const DayNumber day = DateToDays(date);
-  if (day != kInvalidDay) [[likely]]
-    return {date, day};
-  return UnreadableDate(date, day);
+  // One that cannot be read is told of each time it is met.
+  if (day == kInvalidDay) return UnreadableDate(date, day);
+  PutShortDate(known.shown, date, run_.Order(), '/');
+  known.day = day;
+  isKnownDate_.set(packed);
+  return {{known.shown, sizeof known.shown}, known.day};
 }
 
 // A date that cannot be read is logged, and shown as today.
@@ -103,7 +104,8 @@ FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day
   text += FormatSizeUsing(file_.fileSize, SizeUnit::Bytes, "########");
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
-  return {Today(), day};
+  unreadableShown_ = ShortDateText(Today(), run_.Order(), '/');
+  return {unreadableShown_, day};
 }
 
 }  // namespace generator

@@ -1,6 +1,9 @@
 // The walk over the files of one area. It holds one file at a time, however many there are.
 #pragma once
 
+#include <bitset>
+#include <memory>
+
 #include "generator/file_lists.h"
 #include "generator/list_entry.h"
 #include "generator/work_files.h"
@@ -23,9 +26,16 @@ class FileRecordPass {
 
  private:
   struct FileDate {
-    Date shown;
+    std::string_view shown;  // eight characters
     DayNumber day;
   };
+
+  // A board has a few thousand dates among its files, so each is made text only once.
+  struct KnownDate {
+    char shown[8];
+    DayNumber day;
+  };
+  static constexpr size_t kPackedDates = size_t{1} << 16;
 
   template <class Visit>
   AreaTotals CountEach(const File& headers, Visit visit);
@@ -45,8 +55,11 @@ class FileRecordPass {
 
   ReadBuffer records_, store_;  // made once for all the areas
   FileListHeaderRecord file_;
-  std::string_view descText_;  // in the store's buffer, or in unbroken_ if it had line ends
-  std::string unbroken_;
+  std::string_view descText_;  // in the store's buffer, as it is stored
+  // Only the pages of the dates that are met are ever touched.
+  std::unique_ptr<KnownDate[]> knownDates_ = std::make_unique_for_overwrite<KnownDate[]>(kPackedDates);
+  std::bitset<kPackedDates> isKnownDate_;
+  std::string unreadableShown_;
 };
 
 }  // namespace generator

@@ -27,7 +27,8 @@ class RecordText {
 
   std::string Text() const;
 
-  // Puts the text in place, as it may be shown, and gives where it ends.
+  // Puts the text in place, as it may be shown, and gives where it ends. It judges each byte as it
+  // copies it, so a caller need not ask IsPlain first.
   char* CopyTo(char* at) const;
 
   friend TextWriter& operator<<(TextWriter& writer, const RecordText& record);
