@@ -1,6 +1,7 @@
 #include "generator/list_entry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "lib/text/numbers.h"
@@ -33,12 +34,43 @@ char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text
 
 enum class Thousands { Unmarked, Marked };
 
+// "00" to "99", for two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+char* PutUnmarked(char* end, unsigned number) {
+  for (; number >= 100; number /= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (number % 100)], 2);
+  }
+  if (number < 10) {
+    *--end = static_cast<char>('0' + number);
+  } else {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * number], 2);
+  }
+  return end;
+}
+
 // Backwards from `end`. A mask gives the same, but is too slow for two numbers in every entry.
 void PutDigits(char* end, unsigned number, Thousands thousands) {
-  for (int place = 0; place == 0 || number > 0; ++place, number /= 10) {
-    if (place == 3 && thousands == Thousands::Marked) *--end = ',';
-    *--end = static_cast<char>('0' + number % 10);
+  if (thousands == Thousands::Unmarked || number < 1000) {
+    PutUnmarked(end, number);
+    return;
   }
+  // The last three digits, then the mark, then the thousands.
+  const unsigned below = number % 1000;
+  end -= 3;
+  end[0] = static_cast<char>('0' + below / 100);
+  std::memcpy(end + 1, &kDigitPairs[2 * (below % 100)], 2);
+  *--end = ',';
+  PutDigits(end, number / 1000, thousands);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
        "A               121M 05/03/95 [10000] Text\r\n"},                               // 120.6 M
       {"A", 2'000'000'000, 1, false, "A             1,907M 05/03/95 [   1] Text\r\n"},  // 1,907.3 M
       {"A", 5000, 7, true, "A            Ask the sysop fo [   7] Text\r\n"},
+      {"BAD\x1b[2J.EXE", 0, 0, false, "BAD [2J.EXE       0k 05/03/95 [   0] Text\r\n"},
   };
   ConfigRecord config = DefaultConfig("");
   config.missingText.Set("Ask the sysop for it");
@@ -46,7 +47,7 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
     file.fileSize = c.size;
     file.downloads = c.downloads;
     IsOffline.Set(file, c.offline);
-    EXPECT_EQ(formatter.Entry(file, {1995, 3, 5}, "Text"), c.entry);
+    EXPECT_EQ(formatter.Entry(file, "05/03/95", "Text"), c.entry);
   }
 }
 
@@ -72,6 +73,11 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {' ' + x(45), {x(41), x(4)}},
       {x(41) + ' ' + x(43), {x(41), x(41), x(2)}},
       {x(41) + " y z", {x(41), " y z"}},
+      // Control codes are blanks before the lines are cut, on one line or on several.
+      {"a\x1b" "b\r\n", {"a b  "}},
+      {x(40) + "\ty", {x(40), "y"}},
+      {x(39) + "\r\n" + x(5), {x(39) + ' ', x(5)}},
+      {"\x01\x02\x03", {""}},
   };
   for (const auto& c : cases) {
     ConfigRecord config = DefaultConfig("");
