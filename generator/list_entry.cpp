@@ -1,6 +1,7 @@
 #include "generator/list_entry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cstring>
 
@@ -21,14 +22,16 @@ constexpr std::string_view kBlankFields = "                   k          [    ] 
 constexpr std::string_view kNextLine = "\r\n                                     ";
 static_assert(kBlankFields.size() == kDescriptionAt && kNextLine.size() == 2 + kDescriptionAt);
 
-constexpr size_t kOfflineWidth = 16;
+constexpr size_t kOfflineWidth = 16, kDateWidth = 8;
 
 // A line's characters are copied as one block of this size, which may go on past its end. What
 // comes next is put over that, and both the text and the entry have this much room past any line.
 constexpr size_t kLineCopy = 48;
 static_assert(kLineCopy >= kDescriptionWidth);
 
-bool HasText(std::string_view line) { return line.find_first_not_of(' ') != line.npos; }
+bool HasText(std::string_view line) {
+  return std::ranges::any_of(line, [](char c) { return c != ' '; });
+}
 
 char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
@@ -95,7 +98,7 @@ std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, std::st
 
 char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
                                 std::string_view date) const {
-  Put(at, kBlankFields);
+  std::memcpy(at, kBlankFields.data(), kBlankFields.size());
   RecordText(file.fileName.View()).CopyTo(at);
   if (IsOffline(file)) {
     Put(at + kSizeAt, offlineText_);
@@ -106,7 +109,8 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
     } else {
       Put(at + kSizeAt, FormatSizeUsing(kb, SizeUnit::Kilobytes, "##,###k"));
     }
-    Put(at + kDateAt, date);
+    assert(date.size() == kDateWidth);
+    std::memcpy(at + kDateAt, date.data(), kDateWidth);
   }
   // A count too wide for the brackets pushes the closing one on.
   const bool widens = file.downloads > 9999;
@@ -133,10 +137,11 @@ char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
   char* const text = shown_.data();
   RecordText(description).CopyTo(text);
 
-  bool first = true;
+  // Only a line that is put goes after a line end.
+  char* const firstLine = at;
   const auto putLine = [&](size_t start, size_t end) {
     if (!HasText({text + start, end - start})) return;
-    if (!std::exchange(first, false)) at = Put(at, kNextLine);
+    if (at != firstLine) at = std::copy_n(kNextLine.data(), kNextLine.size(), at);
     std::memcpy(at, text + start, kLineCopy);
     at += end - start;
   };

@@ -84,11 +84,10 @@ char* RecordText::CopyTo(char* at) const {
   } else if (size < 8) {
     std::transform(data, data + size, at, [](char c) { return IsControlCode(c) ? ' ' : c; });
   } else {
-    for (size_t done = 0;; done += kBlock) {
-      const size_t from = std::min(done, size - kBlock);
-      PutBlanked(at + from, BlockAt(data + from));
-      if (from == size - kBlock) break;
+    for (size_t done = 0; done + kBlock < size; done += kBlock) {
+      PutBlanked(at + done, BlockAt(data + done));
     }
+    PutBlanked(at + size - kBlock, BlockAt(data + size - kBlock));
   }
   return at + size;
 }

@@ -84,7 +84,7 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
     WrapsDescriptions.Set(config, c.wrap);
     std::string expected;
     for (const std::string& line : c.lines) expected += Blanks(37) + line + "\r\n";
-    EXPECT_EQ(generator::EntryFormatter(config).Entry({}, {}, c.description).substr(37),
+    EXPECT_EQ(generator::EntryFormatter(config).Entry({}, "05/03/95", c.description).substr(37),
               expected.substr(37))
         << c.description;
   }
