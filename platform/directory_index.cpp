@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/code_page.h"
 #include "platform/native_path.h"
@@ -26,6 +27,7 @@ constexpr int kScansBeforeWatching = 8;
 constexpr size_t kMostIndexes = 16;
 
 struct Index {
+  std::string folder;
   std::unordered_map<std::string, std::vector<std::string>> spellings;
   int scans = 0;
   int watch = -1;
@@ -50,11 +52,17 @@ struct Index {
 // By device and inode, so that a folder reached under two names has one index.
 std::map<std::pair<dev_t, ino_t>, Index> indexes;
 std::unordered_map<int, Index*> watched;
+std::unordered_set<std::string> watchedFolders;  // as they were asked for
 int reports = -1;
+
+void Unwatch(Index& index) {
+  watchedFolders.erase(index.folder);
+  index.watch = -1;
+}
 
 void TakeReport(const inotify_event& event, const char* name) {
   if (event.mask & IN_Q_OVERFLOW) {
-    for (auto& [watch, index] : watched) index->watch = -1;
+    for (auto& [watch, index] : watched) Unwatch(*index);
     watched.clear();
   }
   const auto entry = watched.find(event.wd);
@@ -64,7 +72,7 @@ void TakeReport(const inotify_event& event, const char* name) {
   if (event.mask & (IN_CREATE | IN_MOVED_TO)) index.Add(name);
   if (event.mask & (IN_DELETE | IN_MOVED_FROM)) index.Remove(name);
   if (event.mask & IN_IGNORED) {
-    index.watch = -1;
+    Unwatch(index);
     watched.erase(entry);
   }
 }
@@ -87,7 +95,10 @@ void TakeReports() {
 void Watch(const std::string& folder, Index& index) {
   if (reports < 0) reports = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   index.watch = inotify_add_watch(reports, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVE);
-  if (index.watch >= 0) watched[index.watch] = &index;
+  if (index.watch < 0) return;
+  watched[index.watch] = &index;
+  index.folder = folder;
+  watchedFolders.insert(folder);
 }
 
 Index& IndexOf(const struct stat& folder) {
@@ -98,6 +109,7 @@ Index& IndexOf(const struct stat& folder) {
     const auto stalest =
         std::ranges::min_element(indexes, {}, [](const auto& each) { return each.second.lastUse; });
     if (watched.erase(stalest->second.watch)) inotify_rm_watch(reports, stalest->second.watch);
+    watchedFolders.erase(stalest->second.folder);
     indexes.erase(stalest);
   }
   return index;
@@ -191,6 +203,19 @@ OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& 
           .entry = (*names)->empty() ? std::nullopt : std::optional((*names)->front())};
 }
 
+std::optional<Result<std::optional<std::string>>> FindInWatchedFolder(
+    const std::string& folder, const std::string& nativeName) {
+  if (!watchedFolders.contains(folder)) return std::nullopt;
+  const auto index = CurrentIndex(folder);
+  using Entry = Result<std::optional<std::string>>;
+  if (!index) return Entry(index.Error());
+  if (!*index) return std::nullopt;
+  const auto entry = (*index)->spellings.find(FoldedName(nativeName));
+  if (entry == (*index)->spellings.end()) return Entry(std::optional<std::string>());
+  const std::vector<std::string>& names = entry->second;
+  return Entry(std::ranges::binary_search(names, nativeName) ? nativeName : names.front());
+}
+
 Result<std::vector<std::string>> ListFolder(const std::string& folder) {
   // The DOS name is worked out only for a test that is watching, as scans come by the thousand.
   if (seam.beforeFileOperation) {
@@ -216,6 +241,7 @@ Result<std::vector<std::string>> ListFolder(const std::string& folder) {
 
 void ForgetFolders() {
   watched.clear();
+  watchedFolders.clear();
   indexes.clear();
   if (reports >= 0) close(reports);
   reports = -1;

@@ -212,16 +212,23 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   const std::string name = std::move(place->names.back());
   place->names.pop_back();
   NativePath path{NativeOf(*place), name, true};
-  struct stat status;
-  if (lstat(path.Whole().c_str(), &status) == 0) return path;
-  const int notFound = errno;
-  if (notFound != ENOENT && notFound != ENOTDIR) return LastSystemError();
-  if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
   const auto named = [&path](const std::optional<std::string>& entry) {
     path.exists = entry.has_value();
     path.name = entry ? *entry : ToUtf8(FoldedName(path.name));
     return path;
   };
+  // A folder that the kernel reports on has every spelling in its index, this one too.
+  if (const auto known = FindInWatchedFolder(path.folder, name)) {
+    if (!*known) return known->Error();
+    if (**known == name) return path;
+    if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
+    return named(**known);
+  }
+  struct stat status;
+  if (lstat(path.Whole().c_str(), &status) == 0) return path;
+  const int notFound = errno;
+  if (notFound != ENOENT && notFound != ENOTDIR) return LastSystemError();
+  if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
   // The system looked in the folder and did not find the name: so the folder is there as it is
   // spelled, and may be entered.
   if (notFound == ENOENT) {
