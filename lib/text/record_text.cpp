@@ -11,7 +11,7 @@ namespace {
 using Block = unsigned char __attribute__((vector_size(16)));
 constexpr size_t kBlock = sizeof(Block);
 
-constexpr uint64_t kEach(unsigned char byte) { return 0x0101'0101'0101'0101 * byte; }
+constexpr uint64_t kEach(unsigned char byte) { return uint64_t{0x0101'0101'0101'0101} * byte; }
 
 // The top bit of each byte of `eight` that is a control code. Each byte is judged on its own, with
 // no carry into the next.
