@@ -1,8 +1,8 @@
 #include "generator/list_entry.h"
 
 #include <algorithm>
-#include <cassert>
 #include <array>
+#include <cassert>
 #include <cstring>
 
 #include "lib/text/numbers.h"
@@ -21,6 +21,7 @@ constexpr size_t kSizeAt = 13, kSizeEnd = 19, kDateAt = 21, kDownloadsEnd = 35, 
 constexpr std::string_view kBlankFields = "                   k          [    ] ";
 constexpr std::string_view kNextLine = "\r\n                                     ";
 static_assert(kBlankFields.size() == kDescriptionAt && kNextLine.size() == 2 + kDescriptionAt);
+static_assert(kBlankFields.find_first_not_of(' ') >= 16, "a name's sixteen places go first");
 
 constexpr size_t kOfflineWidth = 16, kDateWidth = 8;
 
@@ -47,7 +48,7 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
-char* PutUnmarked(char* end, unsigned number) {
+void PutUnmarked(char* end, unsigned number) {
   for (; number >= 100; number /= 100) {
     end -= 2;
     std::memcpy(end, &kDigitPairs[2 * (number % 100)], 2);
@@ -58,22 +59,20 @@ char* PutUnmarked(char* end, unsigned number) {
     end -= 2;
     std::memcpy(end, &kDigitPairs[2 * number], 2);
   }
-  return end;
 }
 
-// Backwards from `end`. A mask gives the same, but is too slow for two numbers in every entry.
+// Backwards from `end`. A mask gives the same, but is too slow for two numbers in every entry. A
+// marked number is below a million.
 void PutDigits(char* end, unsigned number, Thousands thousands) {
-  if (thousands == Thousands::Unmarked || number < 1000) {
-    PutUnmarked(end, number);
-    return;
+  if (thousands == Thousands::Marked && number >= 1000) {
+    const unsigned below = number % 1000;
+    end -= 4;
+    end[0] = ',';
+    end[1] = static_cast<char>('0' + below / 100);
+    std::memcpy(end + 2, &kDigitPairs[2 * (below % 100)], 2);
+    number /= 1000;
   }
-  // The last three digits, then the mark, then the thousands.
-  const unsigned below = number % 1000;
-  end -= 3;
-  end[0] = static_cast<char>('0' + below / 100);
-  std::memcpy(end + 1, &kDigitPairs[2 * (below % 100)], 2);
-  *--end = ',';
-  PutDigits(end, number / 1000, thousands);
+  PutUnmarked(end, number);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, std::st
 char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
                                 std::string_view date) const {
   std::memcpy(at, kBlankFields.data(), kBlankFields.size());
-  RecordText(file.fileName.View()).CopyTo(at);
+  PutNameInSixteen(at, file.fileName);
   if (IsOffline(file)) {
     Put(at + kSizeAt, offlineText_);
   } else {

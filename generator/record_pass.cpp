@@ -14,7 +14,10 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   // The length was just had from the open.
   const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
   for (int64_t n = 1; n <= count; ++n) {
-    if (ReadOrEnd(records_, headers, n, file_) == ReadResult::PastEnd) break;
+    // Most are in the buffer already, and want no more than a copy.
+    if (const DosError error = records_.ReadAt(n, file_); Failed(error)) [[unlikely]] {
+      if (EndOrCheck(error, headers, {}) == ReadResult::PastEnd) break;
+    }
     if (IsDeleted(file_) || IsLeftOut(file_)) continue;
     if (IsCounted()) {
       ++figures.files;

@@ -57,7 +57,8 @@ class FileRecordPass {
   FileListHeaderRecord file_;
   std::string_view descText_;  // in the store's buffer, as it is stored
   // Only the pages of the dates that are met are ever touched.
-  std::unique_ptr<KnownDate[]> knownDates_ = std::make_unique_for_overwrite<KnownDate[]>(kPackedDates);
+  std::unique_ptr<KnownDate[]> knownDates_ =
+      std::make_unique_for_overwrite<KnownDate[]>(kPackedDates);
   std::bitset<kPackedDates> isKnownDate_;
   std::string unreadableShown_;
 };

@@ -98,6 +98,22 @@ std::string RecordText::Text() const {
   return text;
 }
 
+void PutNameInSixteen(char* at, const HostString<12>& name) {
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  const std::string_view whole = name.Whole();
+  uint64_t first, rest = 0;
+  std::memcpy(&first, whole.data(), sizeof first);
+  std::memcpy(&rest, whole.data() + sizeof first, whole.size() - sizeof first);
+  Block bytes = Block(Halves{first, rest});
+  // The places past the name's length are blanks, whatever the record holds there.
+  constexpr Block kPlaces = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  const Block pastName = Block(kPlaces >= static_cast<unsigned char>(name.View().size()));
+  const Block blanks = Block{} + ' ';
+  const Block found = ControlBytes(bytes) | pastName;
+  bytes = (bytes & ~found) | (blanks & found);
+  std::memcpy(at, &bytes, sizeof bytes);
+}
+
 // In pieces between the control codes, so that nothing is copied on the way.
 TextWriter& operator<<(TextWriter& writer, const RecordText& record) {
   const std::string_view text = record.text_;

@@ -74,7 +74,9 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {x(41) + ' ' + x(43), {x(41), x(41), x(2)}},
       {x(41) + " y z", {x(41), " y z"}},
       // Control codes are blanks before the lines are cut, on one line or on several.
-      {"a\x1b" "b\r\n", {"a b  "}},
+      {"a\x1b"
+       "b\r\n",
+       {"a b  "}},
       {x(40) + "\ty", {x(40), "y"}},
       {x(39) + "\r\n" + x(5), {x(39) + ' ', x(5)}},
       {"\x01\x02\x03", {""}},
