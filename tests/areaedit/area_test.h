@@ -21,18 +21,28 @@ constexpr int kClear = Alt('C');
 
 class AreaTest : public BoardTest {
  protected:
-  // Each gives the errorlevel. Input ends after the steps, which leaves the screen as it is.
+  // Each gives the errorlevel, for the test to compare with the one it expects. Every step must
+  // have run by the end, or the editor ended before the test saw what it meant to look at. Input
+  // ends after the steps, which leaves the screen as it is.
   template <class... Steps>
-  int EditFileAreas(Steps... steps) {
-    return RunEditor([](auto&) { areaedit::FileAreaEditor(kBoardHostDir, kBoardProductDir); },
-                     steps...);
+  [[nodiscard]] int EditFileAreas(Steps... steps) {
+    return RunEditor(FileAreasBody, steps...)();
   }
 
   template <class... Steps>
-  int EditMessageAreas(Steps... steps) {
-    return RunEditor(
-        [](auto&) { areaedit::MessageAreaEditor(kBoardHostDir, kBoardProductDir, 65535); },
-        steps...);
+  [[nodiscard]] int EditMessageAreas(Steps... steps) {
+    return RunEditor(MessageAreasBody, steps...)();
+  }
+
+  // A run for a fault loop, which may end the editor at any step. The loop checks its errorlevel.
+  template <class... Steps>
+  std::function<int()> FileAreaRun(Steps... steps) {
+    return RunEditor(FileAreasBody, steps...).stoppable;
+  }
+
+  template <class... Steps>
+  std::function<int()> MessageAreaRun(Steps... steps) {
+    return RunEditor(MessageAreasBody, steps...).stoppable;
   }
 
   // Steps that look at the screen.
@@ -81,13 +91,32 @@ class AreaTest : public BoardTest {
   std::mt19937 noise{7};
 
  private:
+  static void FileAreasBody(const std::string&) {
+    areaedit::FileAreaEditor(kBoardHostDir, kBoardProductDir);
+  }
+  static void MessageAreasBody(const std::string&) {
+    areaedit::MessageAreaEditor(kBoardHostDir, kBoardProductDir, 65535);
+  }
+
+  struct EditorRun {
+    std::function<int()> stoppable;
+    int operator()() const {
+      const int errorlevel = stoppable();
+      // A fatal report, or the end of input, before the last step.
+      EXPECT_TRUE(terminal.IsScriptDone()) << "steps left unrun, errorlevel " << errorlevel;
+      return errorlevel;
+    }
+    const ScriptedTerminal& terminal;
+  };
+
   template <class... Steps>
-  int RunEditor(const ProgramBody& editor, Steps... steps) {
-    terminal.DropScript();
-    (Add(steps), ...);
-    const int errorlevel = Run(editor, "", Role::Interactive);
-    EXPECT_TRUE(errorlevel != 0 || terminal.IsScriptDone());
-    return errorlevel;
+  EditorRun RunEditor(void (*editor)(const std::string&), Steps... steps) {
+    return {[=, this] {
+              terminal.DropScript();
+              (Add(steps), ...);
+              return Run(editor, "", Role::Interactive);
+            },
+            terminal};
   }
 
   void Add(auto step) { terminal.Feed(step); }
