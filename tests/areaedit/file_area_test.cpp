@@ -278,6 +278,43 @@ TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
   }
 }
 
+// Whatever stopped a save of the name and the password, the area has both old or both new once the
+// editor has been opened again, and nothing is left over.
+TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
+  const Snapshot before = SnapshotWithoutLog();
+  Snapshot saved = before;
+  saved["c/EZY/FILES.EZY"][1] = 'N';
+  saved["c/EZY/FILEPATH.EZY"].replace(135, 9, "\x02pw" + Blanks(6));
+  const auto save = [this] {
+    return std::tuple(kEnter, "N\r", kDown, kDown, kDown, "pw\r", kCtrlF10, kEsc);
+  };
+  ForEachFault(
+      std::apply([this](auto... keys) { return FileAreaRun(keys...); }, save()),
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVSAVE.JNL"));
+        if (!outcome.killed) {
+          const auto holds = [this](const Snapshot& board) {
+            return board.at("c/EZY/FILES.EZY") == Read(kAreas) &&
+                   board.at("c/EZY/FILEPATH.EZY") == Read(kPaths);
+          };
+          EXPECT_TRUE(holds(before) || holds(saved)) << "a failure leaves no half save";
+        }
+        EXPECT_EQ(EditFileAreas(), 0);
+        const Snapshot reopened = SnapshotWithoutLog();
+        if (reopened == saved) {
+          if (leftJournal) {
+            EXPECT_EQ(ReadLines("ORVANTA.LOG").back(),
+                      "* 09:05  ■ Finished interrupted save of area 1");
+          }
+          return;
+        }
+        EXPECT_TRUE(reopened == before);
+        EXPECT_EQ(std::apply([this](auto... keys) { return EditFileAreas(keys...); }, save()), 0);
+        EXPECT_TRUE(SnapshotWithoutLog() == saved);
+      });
+}
+
 TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
   FillWithNoise(kPaths);
   const std::string areas = Read(kAreas);

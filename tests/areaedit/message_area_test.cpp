@@ -192,6 +192,34 @@ TEST_F(MessageAreaTest, TogglesSeenByAndExportEntriesThatExist) {
             0);
 }
 
+// As in the file area editor: a value that another changed since the form read it keeps theirs and
+// the rest merges; a record whose area is gone gets nothing. Either way row 24 says so.
+TEST_F(MessageAreaTest, ASaveWritesOverNoChangeThatItDidNotSee) {
+  const std::string notice = "This area was changed elsewhere meanwhile. It is shown as it is now";
+  const auto renamed = [this] {
+    ChangeArea(1, [](auto& area) {
+      area.areaName.Set("Other");
+      area.readSecurity = 77;
+    });
+  };
+  EXPECT_EQ(EditMessageAreas(kEnter, "J\r", kClear, "tag\r", renamed, kCtrlF10,
+                             Shows(4, 19, "Other "), Shows(24, 1, notice), kEsc, kDown, OnArea(2)),
+            0);
+  EXPECT_EQ(Area().areaName.Text(), "Other");
+  EXPECT_EQ(Area().upperText.Text(), "TAG");
+  EXPECT_EQ(Area().readSecurity, 77);
+
+  std::string changed;
+  const auto deleted = [&] {
+    ChangeArea(2, [](auto& area) { area.areaName.Set(""); });
+    changed = Read(kMessages);
+  };
+  EXPECT_EQ(EditMessageAreas(kDown, kEnter, "J\r", deleted, kCtrlF10, Shows(4, 19, "[Unused] "),
+                             Shows(24, 1, notice)),
+            0);
+  EXPECT_EQ(Read(kMessages), changed);
+}
+
 TEST_F(MessageAreaTest, OnlyNoDeclinesASaveAndAFailedOneIsReported) {
   const std::string before = Read(kMessages);
   EXPECT_EQ(EditMessageAreas(Field(21), kSpace, kDown, kEsc, Shows(12, 31, "Save changes"), "n\r"),
