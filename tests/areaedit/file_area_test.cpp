@@ -315,6 +315,55 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
       });
 }
 
+// The journal of a save of area 1 that was stopped after it: the next opening finishes the save
+// when each record is as the save found it or as it wrote it, and otherwise leaves what another has
+// written since. One cut short was stopped before anything else was written. While another shell
+// holds it, its save is under way and is left to it.
+TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
+  const std::string areas = Read(kAreas), paths = Read(kPaths), journalPath = "ORVSAVE.JNL";
+  const std::string oldArea = areas.substr(0, 128), oldPath = paths.substr(0, 256);
+  std::string newArea = oldArea, newPath = oldPath, otherArea = oldArea;
+  newArea[1] = 'N';
+  newPath.replace(135, 9, "\x02pw" + Blanks(6));
+  otherArea[1] = 'O';
+  const std::string records = oldArea + oldPath + newArea + newPath;
+  const std::string journal = std::string("\1\0\0\0", 4) + records;
+  const std::string finished = "* 09:05  ■ Finished interrupted save of area ";
+  const std::string dropped = "* 09:05  ■ Interrupted save of area ";
+  const struct {
+    std::string journal, area, path, areaAfter, pathAfter, logged;
+  } cases[] = {
+      {journal, oldArea, oldPath, newArea, newPath, finished + "1"},
+      {journal, oldArea, newPath, newArea, newPath, finished + "1"},
+      {journal, newArea, newPath, newArea, newPath, finished + "1"},
+      {journal, otherArea, oldPath, otherArea, oldPath, dropped + "1 dropped: changed meanwhile"},
+      {journal.substr(0, 500), oldArea, oldPath, oldArea, oldPath, ""},
+      {std::string("\x29\0\0\0", 4) + records, oldArea, oldPath, oldArea, oldPath,
+       dropped + "41 dropped: changed meanwhile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged + " " + Decimal(c.journal.size()));
+    Write(journalPath, c.journal);
+    Write(kAreas, c.area + areas.substr(128));
+    Write(kPaths, c.path + paths.substr(256));
+    EXPECT_EQ(EditFileAreas(), 0);
+    EXPECT_EQ(Read(kAreas), c.areaAfter + areas.substr(128));
+    EXPECT_EQ(Read(kPaths), c.pathAfter + paths.substr(256));
+    EXPECT_TRUE(IsMissing(journalPath));
+    const Lines log = ReadLines("ORVANTA.LOG");
+    EXPECT_EQ(log.back(), c.logged.empty() ? "-------- Thu 05 Mar 2026, Orvanta v1.00ß" : c.logged);
+  }
+
+  Write(journalPath, journal);
+  Write(kAreas, areas);
+  Write(kPaths, paths);
+  auto otherShell = OpenFile(journalPath, Access::ReadWrite, Sharing::DenyWrite);
+  ASSERT_TRUE(otherShell);
+  EXPECT_EQ(EditFileAreas(), 0);
+  EXPECT_EQ(Read(journalPath), journal);
+  EXPECT_EQ(Read(kAreas), areas);
+}
+
 TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
   FillWithNoise(kPaths);
   const std::string areas = Read(kAreas);
