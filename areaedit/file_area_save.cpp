@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/dos/journal.h"
 #include "lib/dos/records.h"
 #include "lib/dos/transaction.h"
 #include "lib/text/strings.h"
@@ -20,36 +21,7 @@ struct SaveJournalRecord {
 };
 static_assert(sizeof(SaveJournalRecord) == 4 + 2 * (128 + 256));
 
-FileLabel JournalLabel(std::string_view productDir) {
-  return {std::string(productDir), std::string(kSaveJournal)};
-}
-
-// Held until the save is done, so that another shell's editor, opened meanwhile, leaves it be.
-File WriteJournal(std::string_view productDir, const SaveJournalRecord& journal) {
-  const std::string path = JoinPath(productDir, kSaveJournal);
-  File file;
-  try {
-    file = CreateOrFail(productDir, kSaveJournal, kJournal);
-    WriteOrFail(file, 1, journal, kJournal);
-    Check(file.Sync(), file, kJournal);
-    CloseOrFail(file, kJournal);
-    return Labelled(OpenFile(path, Access::ReadWrite, Sharing::DenyWrite), kJournal,
-                    JournalLabel(productDir));
-  } catch (const FatalError&) {
-    // Nothing is written yet. Should the delete fail, the next start finds the records as found
-    // and writes them as the sysop asked.
-    Ignore(file.CloseFile());
-    Ignore(DeleteFile(path));
-    throw;
-  }
-}
-
-void Forget(std::string_view productDir, File& journal) {
-  CloseOrFail(journal, kJournal);
-  Check(DeleteFile(JoinPath(productDir, kSaveJournal)), kJournal, productDir, kSaveJournal);
-}
-
-bool Holds(const FileArea& a, const FileArea& b) {
+bool Same(const FileArea& a, const FileArea& b) {
   return std::ranges::equal(BytesOf(a), BytesOf(b));
 }
 
@@ -84,8 +56,9 @@ bool FinishSave(FileAreaFiles& files, const SaveJournalRecord& journal) {
 
 void SaveFileArea(FileAreaFiles& files, std::string_view productDir, int64_t n,
                   const FileArea& found, const FileArea& saved) {
-  if (Holds(found, saved)) return;
-  File journal = WriteJournal(productDir, {uint32_t(n), found, saved});
+  if (Same(found, saved)) return;
+  const SaveJournalRecord record{uint32_t(n), found, saved};
+  File journal = WriteJournal(productDir, kSaveJournal, BytesOf(record), kJournal);
   Transaction transaction;
   try {
     WriteArea(transaction, files, n, saved);
@@ -99,20 +72,16 @@ void SaveFileArea(FileAreaFiles& files, std::string_view productDir, int64_t n,
     throw;
   }
   transaction.Commit();
-  Forget(productDir, journal);
+  ForgetJournal(productDir, kSaveJournal, journal, kJournal);
 }
 
 bool FinishStoppedSave(std::string_view hostDir, std::string_view productDir, const Log& log,
                        FileAreaFiles* openFiles) {
-  const std::string path = JoinPath(productDir, kSaveJournal);
-  if (IsMissing(path)) return false;
-  auto opened = OpenFile(path, Access::ReadWrite, Sharing::DenyWrite);
-  // Another shell's save, under way.
-  if (opened.Error() == DosError::SharingConflict) return false;
-  File held = Labelled(std::move(opened), kJournal, JournalLabel(productDir));
+  auto held = HoldJournal(productDir, kSaveJournal, kJournal);
+  if (!held) return false;
   SaveJournalRecord journal;
   // One cut short was stopped before anything else was written.
-  if (ReadOrEnd(held, 1, journal, kJournal) == ReadResult::Read) {
+  if (ReadOrEnd(*held, 1, journal, kJournal) == ReadResult::Read) {
     FileAreaFiles ownFiles;
     if (!openFiles) ownFiles = FileAreaFiles::ToWrite(hostDir);
     const std::string area = Decimal(journal.area);
@@ -120,7 +89,7 @@ bool FinishStoppedSave(std::string_view hostDir, std::string_view productDir, co
                          ? "■ Finished interrupted save of area " + area
                          : "■ Interrupted save of area " + area + " dropped: changed meanwhile");
   }
-  Forget(productDir, held);
+  ForgetJournal(productDir, kSaveJournal, *held, kJournal);
   return true;
 }
 
