@@ -51,13 +51,9 @@ MergedRecord<T> Merged(const T& found, const T& before, const T& after, Fields T
   (mark(fields), ...);
   MergedRecord<T> merged{found};
   for (size_t i = 0; i < sizeof(T); ++i) {
-    const char had = BytesOf(before)[i], typed = BytesOf(after)[i], now = BytesOf(found)[i];
-    if (inField[i] || had == typed || now == typed) continue;
-    if (now == had) {
-      BytesOf(merged.record)[i] = typed;
-    } else {
-      merged.gaveWay = true;
-    }
+    if (inField[i]) continue;
+    BytesOf(merged.record)[i] =
+        MergedField(BytesOf(found)[i], BytesOf(before)[i], BytesOf(after)[i], merged.gaveWay);
   }
   ((merged.record.*fields =
         MergedField(found.*fields, before.*fields, after.*fields, merged.gaveWay)),

@@ -299,6 +299,10 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
                    board.at("c/EZY/FILEPATH.EZY") == Read(kPaths);
           };
           EXPECT_TRUE(holds(before) || holds(saved)) << "a failure leaves no half save";
+          // A save that the sysop saw fail is not made later.
+          if (holds(before)) {
+            EXPECT_FALSE(leftJournal);
+          }
         }
         EXPECT_EQ(EditFileAreas(), 0);
         const Snapshot reopened = SnapshotWithoutLog();

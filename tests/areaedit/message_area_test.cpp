@@ -214,8 +214,8 @@ TEST_F(MessageAreaTest, ASaveWritesOverNoChangeThatItDidNotSee) {
     ChangeArea(2, [](auto& area) { area.areaName.Set(""); });
     changed = Read(kMessages);
   };
-  EXPECT_EQ(EditMessageAreas(kDown, kEnter, "J\r", deleted, kCtrlF10, Shows(4, 19, "[Unused] "),
-                             Shows(24, 1, notice)),
+  EXPECT_EQ(EditMessageAreas(kDown, kEnter, "J\r", kClear, "tag\r", deleted, kCtrlF10,
+                             Shows(4, 19, "[Unused] "), Shows(24, 1, notice)),
             0);
   EXPECT_EQ(Read(kMessages), changed);
 }
