@@ -4,6 +4,7 @@
 
 #include "lib/ui/painting.h"
 #include "misc/clean_up/area_pass.h"
+#include "misc/clean_up/resume.h"
 #include "misc/common.h"
 #include "misc/functions.h"
 #include "platform/drives.h"
@@ -120,12 +121,17 @@ void CleanFileBase(const Job& job) {
                   .report = CreateTextFile(job.productDir, "OrvClean.Res")};
   WriteReportHeading(cleanUp.report, mode, language, drives);
   PrintLine();
+  if (!mode.testOnly) {
+    cleanUp.journal.emplace(job.productDir);
+    FinishStoppedRun(cleanUp, areas.paths);
+  }
 
   const bool debug = job.commandLine.Has("DEBUG");
   if (debug) LogStep(job, "DEBUG Specified. Maximum of 15 areas will be processed");
   LogStep(job, "Begin area processing");
   const int selected = CleanSelectedAreas(cleanUp, areas, debug ? kDebugAreas : maxFileAreas);
   LogStep(job, "Completed area processing. " + Decimal(selected) + " areas processed");
+  if (cleanUp.journal) cleanUp.journal->Close();
 
   WriteRunTotals(cleanUp.report, mode, cleanUp.run);
   cleanUp.report.Close();
