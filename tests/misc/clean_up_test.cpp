@@ -185,6 +185,33 @@ TEST_F(CleanUpTest, AMoveNeverOverwrites) {
   EXPECT_THAT(Report(), Not(HasSubstr("FLAGGED")));
 }
 
+// A flag that the sysop set by hand is his choice, whichever the mode: such a file is counted, and
+// neither listed nor touched, even where a held copy of it makes it look like a stopped move.
+TEST_F(CleanUpTest, AFileFlaggedByHandStaysWhereItIs) {
+  const struct {
+    bool deleting;
+    uint8_t flag;
+    int goFlag;
+  } cases[] = {{true, 0x20, 0x20}, {false, 0x04, 0x04}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deleting ? "deleting" : "moving");
+    Configure([](ConfigRecord& config) { config.cleanMaxDownloads = 2; });
+    SetDeleting(c.deleting);
+    LayOut({{"Games", {{"GO.ZIP"}, {.name = "KEEP.ZIP", .fileFlags = c.flag}}}});
+    if (!c.deleting) Write("\\DELETED\\KEEP.ZIP", ContentOf("KEEP.ZIP"));
+    EXPECT_EQ(Misc("/FBCL"), 0);
+    EXPECT_THAT(Flags(), ElementsAre(c.goFlag, c.flag));
+    EXPECT_EQ(Read("\\FILES\\1\\KEEP.ZIP"), ContentOf("KEEP.ZIP"));
+    EXPECT_FALSE(FileExists("\\FILES\\1\\GO.ZIP"));
+    EXPECT_EQ(FileExists("\\DELETED\\GO.ZIP"), !c.deleting);
+    EXPECT_THAT(Report(), Not(HasSubstr("KEEP.ZIP")));
+    EXPECT_THAT(Report(), HasSubstr("Total files qualified for clean up      :       2\r\n"));
+    EXPECT_FALSE(FileExists("ORVCLEAN.JNL"));
+    std::filesystem::remove_all(Native("DELETED"));
+    MakeDirectories("C:\\DELETED");
+  }
+}
+
 // A file that was dealt with leaves its line open: the next file line starts a new one, and the
 // blank in front of the area's totals ends it.
 TEST_F(CleanUpTest, ALiveReportEndsAHandledFilesLineWithWhatFollows) {
@@ -296,13 +323,31 @@ TEST_F(CleanUpTest, TheRunMarkerServesOnceHoweverTheRunEnds) {
 
 class CleanUpFaultTest : public CleanUpTest {
  protected:
-  CleanUpFaultTest() { LayOut({{"Games", {{"A"}, {"USED", 2048, {1995, 3, 5}, 9}, {"B"}}}}); }
+  CleanUpFaultTest() {
+    LayOut({{"Games", {{"A"}, {"USED", 2048, {1995, 3, 5}, 9}, {"B"}, {"KEEP"}}}});
+  }
+
+  // KEEP is flagged by the sysop, and in a move has a held copy as well: just what a stopped
+  // run would leave, but no run of ours began it.
+  void FlagKeepByHand(bool deleting) {
+    auto files = Files();
+    files[3].fileFlags = deleting ? 0x20 : 0x04;
+    WriteBoardRecords(FileAreaHeaderName(kBoardFileBase, 1), files);
+    if (!deleting) Write("\\DELETED\\KEEP", ContentOf("KEEP"));
+  }
 
   // At every failure and stop, for each redundant file: without its flag it is whole in its area;
   // with it, it is whole in the holding directory (a move) or may be gone (a deletion). Where it is
-  // left flagged in its area, or in both places, the report names it. The next run ends the work.
+  // left flagged in its area, or in both places, the report names it. The next run ends the work,
+  // and KEEP stays where and as the sysop left it.
   void AtEachFault(bool deleting, const std::function<void()>& checkNextRun) {
     SetDeleting(deleting);
+    FlagKeepByHand(deleting);
+    const int keepFlag = deleting ? 0x20 : 0x04;
+    const auto keepIsAsLeft = [&] {
+      EXPECT_EQ(Flags()[3], keepFlag);
+      EXPECT_EQ(Read("\\FILES\\1\\KEEP"), ContentOf("KEEP"));
+    };
     ForEachFault([&] { return Misc("/FBCL"); },
                  [&](const Outcome& outcome) {
                    const std::string report = AnyReport();
@@ -326,9 +371,12 @@ class CleanUpFaultTest : public CleanUpTest {
                        EXPECT_THAT(report, HasSubstr(Blanks(24) + Pad(name, 13)));
                      }
                    }
+                   keepIsAsLeft();
                    EXPECT_EQ(Misc("/FBCL"), 0);
                    EXPECT_FALSE(FileExists("\\FILES\\1\\?"));
                    EXPECT_EQ(Read("\\FILES\\1\\USED"), ContentOf("USED"));
+                   keepIsAsLeft();
+                   EXPECT_FALSE(FileExists("ORVCLEAN.JNL"));
                    checkNextRun();
                  });
   }
@@ -336,15 +384,15 @@ class CleanUpFaultTest : public CleanUpTest {
 
 TEST_F(CleanUpFaultTest, AMoveNeverLeavesARecordPointingAtNothing) {
   AtEachFault(false, [this] {
-    EXPECT_THAT(Flags(), ElementsAre(4, 0, 4));
+    EXPECT_THAT(Flags(), ElementsAre(4, 0, 4, 4));
     EXPECT_EQ(Read("\\DELETED\\A") + Read("\\DELETED\\B"), ContentOf("A") + ContentOf("B"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Native("DELETED")), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Native("DELETED")), {}), 3);
   });
 }
 
 TEST_F(CleanUpFaultTest, NoFileIsDeletedWithoutItsFlag) {
   AtEachFault(true, [this] {
-    EXPECT_THAT(Flags(), ElementsAre(0x20, 0, 0x20));
+    EXPECT_THAT(Flags(), ElementsAre(0x20, 0, 0x20, 0x20));
     EXPECT_TRUE(fs::is_empty(Native("DELETED")));
   });
 }
