@@ -67,7 +67,7 @@ class Resumption {
     if (removal.outcome == Disposal::Done) return;
     // As in the pass: a file that cannot leave its area stays there unflagged.
     Log("Could not delete file " + RecordText(path_).Text() +
-        ", Error = " + PrintedNumber(DosErrorCode(removal.error)));
+        ", Error = " + NumberText(DosErrorCode(removal.error)));
     Check(SetFlag(header, intent_.recordNumber, flag, false), header, kWritingFlags);
   }
 
