@@ -110,6 +110,10 @@ void CleanFileBase(const Job& job) {
   const auto host = ReadHostConfig(job.hostDir, CallSite{128}, CallSite{54});
   if (!host) EndWith("■ Unable to locate Ezycom configuration file CONFIG.<node>");
   const auto drives = AnalyseDrives(job, areas.paths);
+  // Before the report is begun, so that a second live run started meanwhile ends before it writes
+  // over this one's.
+  std::optional<CleanUpJournal> journal;
+  if (!mode.testOnly) journal.emplace(job.productDir);
 
   CleanUp cleanUp{.log = job.log,
                   .config = config,
@@ -118,13 +122,11 @@ void CleanFileBase(const Job& job) {
                   .fileBasePath = host->fileBasePath.Text(),
                   .today = DateToDays(Today()),
                   .holding = MeasureHoldingDirectory(config.cleanMoveDir.Text()),
-                  .report = CreateTextFile(job.productDir, "OrvClean.Res")};
+                  .report = CreateTextFile(job.productDir, "OrvClean.Res"),
+                  .journal = std::move(journal)};
   WriteReportHeading(cleanUp.report, mode, language, drives);
   PrintLine();
-  if (!mode.testOnly) {
-    cleanUp.journal.emplace(job.productDir);
-    FinishStoppedRun(cleanUp, areas.paths);
-  }
+  if (cleanUp.journal) FinishStoppedRun(cleanUp, areas.paths);
 
   const bool debug = job.commandLine.Has("DEBUG");
   if (debug) LogStep(job, "DEBUG Specified. Maximum of 15 areas will be processed");

@@ -297,12 +297,15 @@ TEST_F(CleanUpTest, AStoppedRunsJournalFinishesOnlyTheFileItNames) {
   EXPECT_THAT(Logged(), Not(testing::Contains(HasSubstr("ORVCLEAN.JNL"))));
 }
 
-// A second clean-up started while one runs would take that one's note for a stopped run's.
+// A second clean-up started while one runs would take that one's note for a stopped run's, and
+// write over its report.
 TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
   LayOut({{"Games", {{"A"}}}});
+  Write("ORVCLEAN.RES", "the running one's");
   auto running = OpenOrCreateFile("C:\\ORVANTA\\ORVCLEAN.JNL", Sharing::DenyWrite);
   ASSERT_TRUE(running);
   EXPECT_EQ(Misc("/FBCL"), 86);
+  EXPECT_EQ(Report(), "the running one's");
   EXPECT_THAT(Flags(), ElementsAre(0));
   EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
   Ignore(running->CloseFile());
