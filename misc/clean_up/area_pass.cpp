@@ -55,7 +55,8 @@ CleanUpIntent IntentFor(const CleanUp& cleanUp, int area, int64_t n,
 // given up. The record is flagged before the file leaves its area, and the flag is taken back when
 // it cannot leave. So however the run fails or is stopped, a record without the flag has its file
 // in the area, and a flagged one has its file held (or deleted), if perhaps still in the area too;
-// and the next run knows which flagged file was ours. The report names the file first too.
+// and the next run knows which flagged file was ours. The report names the file before any of it
+// is done.
 void DisposeOf(CleanUp& cleanUp, File& header, int area, int64_t n,
                const FileListHeaderRecord& file, std::string_view downloadPath) {
   const bool moving = !cleanUp.mode.deletes;
