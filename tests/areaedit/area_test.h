@@ -26,23 +26,26 @@ class AreaTest : public BoardTest {
   // ends after the steps, which leaves the screen as it is.
   template <class... Steps>
   [[nodiscard]] int EditFileAreas(Steps... steps) {
-    return RunEditor(FileAreasBody, steps...)();
+    return WithEveryStepRun(TryFileAreas(steps...));
   }
 
   template <class... Steps>
   [[nodiscard]] int EditMessageAreas(Steps... steps) {
-    return RunEditor(MessageAreasBody, steps...)();
+    return WithEveryStepRun(TryMessageAreas(steps...));
   }
 
-  // A run for a fault loop, which may end the editor at any step. The loop checks its errorlevel.
+  // For a fault loop, which may end the editor at any step, and which looks at the errorlevel.
   template <class... Steps>
-  std::function<int()> FileAreaRun(Steps... steps) {
-    return RunEditor(FileAreasBody, steps...).stoppable;
+  int TryFileAreas(Steps... steps) {
+    return RunEditor([](auto&) { areaedit::FileAreaEditor(kBoardHostDir, kBoardProductDir); },
+                     steps...);
   }
 
   template <class... Steps>
-  std::function<int()> MessageAreaRun(Steps... steps) {
-    return RunEditor(MessageAreasBody, steps...).stoppable;
+  int TryMessageAreas(Steps... steps) {
+    return RunEditor(
+        [](auto&) { areaedit::MessageAreaEditor(kBoardHostDir, kBoardProductDir, 65535); },
+        steps...);
   }
 
   // Steps that look at the screen.
@@ -91,32 +94,17 @@ class AreaTest : public BoardTest {
   std::mt19937 noise{7};
 
  private:
-  static void FileAreasBody(const std::string&) {
-    areaedit::FileAreaEditor(kBoardHostDir, kBoardProductDir);
-  }
-  static void MessageAreasBody(const std::string&) {
-    areaedit::MessageAreaEditor(kBoardHostDir, kBoardProductDir, 65535);
-  }
-
-  struct EditorRun {
-    std::function<int()> stoppable;
-    int operator()() const {
-      const int errorlevel = stoppable();
-      // A fatal report, or the end of input, before the last step.
-      EXPECT_TRUE(terminal.IsScriptDone()) << "steps left unrun, errorlevel " << errorlevel;
-      return errorlevel;
-    }
-    const ScriptedTerminal& terminal;
-  };
-
   template <class... Steps>
-  EditorRun RunEditor(void (*editor)(const std::string&), Steps... steps) {
-    return {[=, this] {
-              terminal.DropScript();
-              (Add(steps), ...);
-              return Run(editor, "", Role::Interactive);
-            },
-            terminal};
+  int RunEditor(const ProgramBody& editor, Steps... steps) {
+    terminal.DropScript();
+    (Add(steps), ...);
+    return Run(editor, "", Role::Interactive);
+  }
+
+  // A fatal report, or the end of input, before the last step fails the test.
+  int WithEveryStepRun(int errorlevel) {
+    EXPECT_TRUE(terminal.IsScriptDone()) << "steps left unrun, errorlevel " << errorlevel;
+    return errorlevel;
   }
 
   void Add(auto step) { terminal.Feed(step); }

@@ -285,11 +285,10 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
   Snapshot saved = before;
   saved["c/EZY/FILES.EZY"][1] = 'N';
   saved["c/EZY/FILEPATH.EZY"].replace(135, 9, "\x02pw" + Blanks(6));
-  const auto save = [this] {
-    return std::tuple(kEnter, "N\r", kDown, kDown, kDown, "pw\r", kCtrlF10, kEsc);
-  };
+  const std::vector<int> save{kEnter, 'N', kEnter, kDown,    kDown, kDown,
+                              'p',    'w', kEnter, kCtrlF10, kEsc};
   ForEachFault(
-      std::apply([this](auto... keys) { return FileAreaRun(keys...); }, save()),
+      [&] { return TryFileAreas(save); },
       [&](const Outcome& outcome) {
         EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
         const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVSAVE.JNL"));
@@ -314,7 +313,7 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
           return;
         }
         EXPECT_TRUE(reopened == before);
-        EXPECT_EQ(std::apply([this](auto... keys) { return EditFileAreas(keys...); }, save()), 0);
+        EXPECT_EQ(EditFileAreas(save), 0);
         EXPECT_TRUE(SnapshotWithoutLog() == saved);
       });
 }
@@ -420,8 +419,10 @@ TEST_F(FileAreaTest, EachGlobalChangeAsksInABoxOfItsOwnWidth) {
 
 TEST_F(FileAreaTest, AFailedSaveOrGlobalChangeIsReportedAndLeavesWholeRecords) {
   const std::string areas = Read(kAreas), paths = Read(kPaths);
-  const auto run =
-      FileAreaRun(kEnter, "N\r", kCtrlF10, kEsc, kAltF10, Times(3, kDown), kEnter, kEnter, "18\r");
+  const auto run = [this] {
+    return TryFileAreas(kEnter, "N\r", kCtrlF10, kEsc, kAltF10, Times(3, kDown), kEnter, kEnter,
+                        "18\r");
+  };
   ForEachFault(run, [&](const Outcome& outcome) {
     EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
     EXPECT_EQ(Read(kAreas).replace(1, 1, "G"), areas);

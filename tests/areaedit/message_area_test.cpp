@@ -225,12 +225,14 @@ TEST_F(MessageAreaTest, OnlyNoDeclinesASaveAndAFailedOneIsReported) {
   EXPECT_EQ(EditMessageAreas(Field(21), kSpace, kDown, kEsc, Shows(12, 31, "Save changes"), "n\r"),
             0);
   EXPECT_EQ(Read(kMessages), before);
-  ForEachFault(MessageAreaRun(kEnter, "J\r", kEsc, kEsc), [&](const Outcome& outcome) {
-    EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
-    EXPECT_EQ(Read(kMessages).replace(1, 1, "G"), before);
-    EXPECT_EQ(EditMessageAreas(kEnter, "J\r", kEsc, kEsc), 0);
-    EXPECT_EQ(Read(kMessages), std::string(before).replace(1, 1, "J"));
-  });
+  ForEachFault(
+      [this] { return TryMessageAreas(kEnter, "J\r", kEsc, kEsc); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        EXPECT_EQ(Read(kMessages).replace(1, 1, "G"), before);
+        EXPECT_EQ(EditMessageAreas(kEnter, "J\r", kEsc, kEsc), 0);
+        EXPECT_EQ(Read(kMessages), std::string(before).replace(1, 1, "J"));
+      });
   EXPECT_EQ(Area().areaName.Text(), "Jeneral");
 }
 

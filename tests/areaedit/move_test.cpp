@@ -124,33 +124,35 @@ TEST_F(MoveTest, LeftoversDoNotJoinAnAreaThatLacksFiles) {
 TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
   Write(kCounts, Read(kCounts).substr(0, 200));  // which the move lengthens for area 150
   const Snapshot before = SnapshotWithoutLog(), moved = MovedTo150Board(before);
-  ForEachFault(FileAreaRun(MoveTo150()), [&](const Outcome& outcome) {
-    EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
-    if (outcome.where.starts_with("changing") && outcome.where.ends_with("ORVANTA.CFG")) {
-      EXPECT_THAT(terminal.output, Not(HasSubstr("0100:0000")));
-    }
-    if (!outcome.killed && !IsNamed(150)) {
-      EXPECT_TRUE(SnapshotWithoutLog() == before) << "a failure is taken back at once";
-    }
-    const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVMOVE.JNL"));
-    EXPECT_EQ(EditFileAreas(), 0);
-    const Snapshot reopened = SnapshotWithoutLog();
-    const Lines log = ReadLines("ORVANTA.LOG");
-    const std::string done = "* 09:05  ■ Successfully moved area 99 to 150";
-    if (reopened == moved) {
-      EXPECT_THAT(log, testing::Contains(done));
-      if (leftJournal) {
-        EXPECT_THAT(log,
-                    testing::Contains("* 09:05  ■ Resuming interrupted move of area 99 to 150"));
-        EXPECT_EQ(log.back(), done);
-      }
-      return;
-    }
-    EXPECT_TRUE(reopened == before);
-    EXPECT_THAT(log, Not(testing::Contains(HasSubstr("Resuming"))));
-    EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
-    EXPECT_TRUE(SnapshotWithoutLog() == moved);
-  });
+  ForEachFault(
+      [&] { return TryFileAreas(MoveTo150()); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        if (outcome.where.starts_with("changing") && outcome.where.ends_with("ORVANTA.CFG")) {
+          EXPECT_THAT(terminal.output, Not(HasSubstr("0100:0000")));
+        }
+        if (!outcome.killed && !IsNamed(150)) {
+          EXPECT_TRUE(SnapshotWithoutLog() == before) << "a failure is taken back at once";
+        }
+        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVMOVE.JNL"));
+        EXPECT_EQ(EditFileAreas(), 0);
+        const Snapshot reopened = SnapshotWithoutLog();
+        const Lines log = ReadLines("ORVANTA.LOG");
+        const std::string done = "* 09:05  ■ Successfully moved area 99 to 150";
+        if (reopened == moved) {
+          EXPECT_THAT(log, testing::Contains(done));
+          if (leftJournal) {
+            EXPECT_THAT(
+                log, testing::Contains("* 09:05  ■ Resuming interrupted move of area 99 to 150"));
+            EXPECT_EQ(log.back(), done);
+          }
+          return;
+        }
+        EXPECT_TRUE(reopened == before);
+        EXPECT_THAT(log, Not(testing::Contains(HasSubstr("Resuming"))));
+        EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
+        EXPECT_TRUE(SnapshotWithoutLog() == moved);
+      });
 }
 
 // Here the source's header file is gone but its descriptions are not: finishing from there may be
