@@ -1,5 +1,6 @@
 #include "areaedit/message_area_editor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "areaedit/edited_record.h"
