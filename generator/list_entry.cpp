@@ -34,7 +34,7 @@ bool HasText(std::string_view line) {
   return std::ranges::any_of(line, [](char c) { return c != ' '; });
 }
 
-char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+char* PutText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
 enum class Thousands { Unmarked, Marked };
 
@@ -82,17 +82,15 @@ EntryFormatter::EntryFormatter(const ConfigRecord& config)
       offlineText_(config.missingText.Whole().substr(0, kOfflineWidth)),
       wraps_(WrapsDescriptions(config)) {}
 
-std::string_view EntryFormatter::Entry(const FileListHeaderRecord& file, std::string_view date,
-                                       std::string_view description) {
+size_t EntryFormatter::Longest(std::string_view description) const {
   // Each line of the description holds at least one of its characters, and none holds another's.
-  const size_t longest = kDescriptionAt + 1 + (kNextLine.size() + 1) * description.size() +
-                         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size() +
-                         kLineCopy;
-  if (entry_.size() < longest) entry_.resize(longest);
-  char* const start = entry_.data();
-  char* end = PutDescription(PutFields(start, file, date), description);
-  end = Put(end, endLine);
-  return {start, static_cast<size_t>(end - start)};
+  return kDescriptionAt + 1 + (kNextLine.size() + 1) * description.size() +
+         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size() + kLineCopy;
+}
+
+char* EntryFormatter::Put(char* at, const FileListHeaderRecord& file, std::string_view date,
+                          std::string_view description) {
+  return PutText(PutDescription(PutFields(at, file, date), description), endLine);
 }
 
 char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
@@ -100,20 +98,20 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
   std::memcpy(at, kBlankFields.data(), kBlankFields.size());
   PutNameInSixteen(at, file.fileName);
   if (IsOffline(file)) {
-    Put(at + kSizeAt, offlineText_);
+    PutText(at + kSizeAt, offlineText_);
   } else {
     const int kb = file.fileSize / 1024;
     if (kb >= 0 && kb <= 99'999) {
       PutDigits(at + kSizeEnd, kb, Thousands::Marked);
     } else {
-      Put(at + kSizeAt, FormatSizeUsing(kb, SizeUnit::Kilobytes, "##,###k"));
+      PutText(at + kSizeAt, FormatSizeUsing(kb, SizeUnit::Kilobytes, "##,###k"));
     }
     assert(date.size() == kDateWidth);
     std::memcpy(at + kDateAt, date.data(), kDateWidth);
   }
   // A count too wide for the brackets pushes the closing one on.
   const bool widens = file.downloads > 9999;
-  if (widens) Put(at + kDownloadsEnd, " ] ");
+  if (widens) PutText(at + kDownloadsEnd, " ] ");
   PutDigits(at + kDownloadsEnd + widens, file.downloads, Thousands::Unmarked);
   return at + kDescriptionAt + widens;
 }
@@ -122,7 +120,7 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
 char* EntryFormatter::PutDescription(char* at, std::string_view description) {
   const std::string_view line = description.substr(0, kDescriptionWidth);
   if (description.size() > kDescriptionWidth && wraps_) return PutWrapped(at, description);
-  if (description.empty()) return HasText(missingDescText_) ? Put(at, missingDescText_) : at;
+  if (description.empty()) return HasText(missingDescText_) ? PutText(at, missingDescText_) : at;
   // One line, judged as it is put in place.
   char* const end = RecordText(line).CopyTo(at);
   return HasText({at, line.size()}) ? end : at;

@@ -82,7 +82,9 @@ void FileRecordPass::List(const Area& area) {
   if (date.day == kInvalidDay) ++totals_.invalidDates;
   if (!IsCounted()) return;
   const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
-  lists_.WriteListEntry(formatter_.Entry(file_, date.shown, descText_), file_, isNew);
+  lists_.WriteListEntry(
+      formatter_.Longest(descText_),
+      [&](char* at) { return formatter_.Put(at, file_, date.shown, descText_); }, file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {

@@ -369,7 +369,7 @@ TEST_F(TextFiles, ABulletinPairIsWhollyOldOrWhollyNewWhereverItsWritingFailsOrIs
   // More than a buffer, so that some of it reaches the disk before the end.
   Bulletin gathered;
   gathered << Bright(Red) << std::string(100'000, 'x') << endLine;
-  const std::string ansi = gathered.ansi.Text(), plain = gathered.plain.Text();
+  const std::string ansi(gathered.ansi.Text()), plain(gathered.plain.Text());
   Write("TEST.ANS", "old ansi");
   Write("TEST.ASC", "old plain");
   const auto workFiles = [this] {
