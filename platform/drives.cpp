@@ -50,9 +50,15 @@ bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsForbidden(char c) { return c == ':' || c == '*' || c == '?' || c == '\0'; }
 
+// Every open comes through here, so the path is put together in place.
 std::string NativeOf(const Place& place) {
-  std::string path = drives.at(place.letter).root;
-  for (const std::string& name : place.names) path += '/' + name;
+  const std::string& root = drives.at(place.letter).root;
+  size_t size = root.size();
+  for (const std::string& name : place.names) size += 1 + name.size();
+  std::string path;
+  path.reserve(size);
+  path += root;
+  for (const std::string& name : place.names) (path += '/') += name;
   return path;
 }
 
