@@ -25,10 +25,22 @@ static_assert(kBlankFields.find_first_not_of(' ') >= 16, "a name's sixteen place
 
 constexpr size_t kOfflineWidth = 16, kDateWidth = 8;
 
-// A line's characters are copied as one block of this size, which may go on past its end. What
-// comes next is put over that, and both the text and the entry have this much room past any line.
-constexpr size_t kLineCopy = 48;
-static_assert(kLineCopy >= kDescriptionWidth);
+// A line of at most 41 characters, in blocks that may overlap, so as to read and write nothing
+// past it.
+void CopyLine(char* to, const char* from, size_t size) {
+  constexpr size_t kBlock = 16, kHalf = kBlock / 2;
+  static_assert(kDescriptionWidth <= 3 * kBlock);
+  if (size >= kBlock) {
+    std::memcpy(to, from, kBlock);
+    if (size > 2 * kBlock) std::memcpy(to + kBlock, from + kBlock, kBlock);
+    std::memcpy(to + size - kBlock, from + size - kBlock, kBlock);
+  } else if (size >= kHalf) {
+    std::memcpy(to, from, kHalf);
+    std::memcpy(to + size - kHalf, from + size - kHalf, kHalf);
+  } else {
+    std::copy_n(from, size, to);
+  }
+}
 
 bool HasText(std::string_view line) {
   return std::ranges::any_of(line, [](char c) { return c != ' '; });
@@ -85,7 +97,7 @@ EntryFormatter::EntryFormatter(const ConfigRecord& config)
 size_t EntryFormatter::Longest(std::string_view description) const {
   // Each line of the description holds at least one of its characters, and none holds another's.
   return kDescriptionAt + 1 + (kNextLine.size() + 1) * description.size() +
-         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size() + kLineCopy;
+         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size();
 }
 
 char* EntryFormatter::Put(char* at, const FileListHeaderRecord& file, std::string_view date,
@@ -126,20 +138,23 @@ char* EntryFormatter::PutDescription(char* at, std::string_view description) {
   return HasText({at, line.size()}) ? end : at;
 }
 
-// Lines of at most 41 characters, cut at blanks where it can be. The control codes are blanks by
-// then, also where lines are cut.
+// Lines of at most 41 characters, cut at blanks where it can be. A description with control
+// codes is wrapped from a copy in which they are blanks, also where lines are cut.
 char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
   const size_t size = description.size();
-  if (shown_.size() < size + kLineCopy) shown_.resize(size + kLineCopy);
-  char* const text = shown_.data();
-  RecordText(description).CopyTo(text);
+  const char* text = description.data();
+  if (const RecordText record(description); !record.IsPlain()) {
+    if (shown_.size() < size) shown_.resize(size);
+    record.CopyTo(shown_.data());
+    text = shown_.data();
+  }
 
   // Only a line that is put goes after a line end.
   char* const firstLine = at;
   const auto putLine = [&](size_t start, size_t end) {
     if (!HasText({text + start, end - start})) return;
     if (at != firstLine) at = std::copy_n(kNextLine.data(), kNextLine.size(), at);
-    std::memcpy(at, text + start, kLineCopy);
+    CopyLine(at, text + start, end - start);
     at += end - start;
   };
   size_t end = size;

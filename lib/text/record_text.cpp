@@ -43,8 +43,7 @@ Block BlockAt(const char* at) {
 
 Block ControlBytes(const Block& bytes) { return Block((bytes < ' ') | (bytes == 127)); }
 
-bool HasControlCode(const Block& bytes) {
-  const Block found = ControlBytes(bytes);
+bool HasAny(const Block& found) {
   uint64_t halves[2];
   std::memcpy(halves, &found, sizeof halves);
   return (halves[0] | halves[1]) != 0;
@@ -66,12 +65,13 @@ bool RecordText::IsPlain() const {
     return (ControlBytes(EightAt(data)) | ControlBytes(EightAt(data + size - 8))) == 0;
   }
   if (size < 8) return std::ranges::none_of(text_, IsControlCode);
-  // The last block ends with the text, and may go over some of the one before.
-  const char* const last = data + size - kBlock;
-  for (const char* at = data;; at += kBlock) {
-    if (HasControlCode(BlockAt(std::min(at, last)))) return false;
-    if (at >= last) return true;
+  // Most texts hold none, so the blocks are all looked at, and the answer taken once. The last
+  // block ends with the text, and may go over some of the one before.
+  Block found{};
+  for (size_t done = 0; done + kBlock < size; done += kBlock) {
+    found |= ControlBytes(BlockAt(data + done));
   }
+  return !HasAny(found | ControlBytes(BlockAt(data + size - kBlock)));
 }
 
 // What a block that overlaps the one before puts again is the same as that one put.
