@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -214,8 +215,12 @@ void Benchmark() {
   ConfigRecord config = DefaultConfig(kBoardProductDir);
   WrapsDescriptions.Set(config, true);
   WriteBoardConfig(config);
-  PrintLine("Each ratio is the median of pairs taken in turn; processors: " +
-            Decimal(std::thread::hardware_concurrency()));
+  // Other work on the machine moves the wall times most, and the processor times a little.
+  double load = 0;
+  getloadavg(&load, 1);
+  PrintLine("Each ratio is the median of pairs taken in turn. Processors: " +
+            Decimal(std::thread::hardware_concurrency()) + ", load " +
+            FormatRealUsing(load, "#.#", Overflow::Widen));
 
   LayOutFileBase(2000, 250);
   MeasureFirstRuns("2,000 areas of 250 files", {1.5, 1.6, 1.5}, true);
