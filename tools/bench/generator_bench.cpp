@@ -140,6 +140,7 @@ class OneProcessor {
 
 struct Spread {
   double min, median, max;
+  std::string times;  // what the two took, where they were timed
 };
 
 Spread SpreadOf(std::vector<double> ratios) {
@@ -150,13 +151,14 @@ Spread SpreadOf(std::vector<double> ratios) {
 void ReportSpread(std::string_view what, const Spread& spread, double limit) {
   Report(what, spread.median, limit, "x");
   PrintLine("    min " + FormatRealUsing(spread.min, "#.##") + ", max " +
-            FormatRealUsing(spread.max, "#.##") + " of the pairs");
+            FormatRealUsing(spread.max, "#.##") + " of the pairs" + spread.times);
 }
 
 // The two take turns, so that whatever else the machine is doing hits both alike. The median of the
 // pairs' ratios: one pair caught by a burst of other work moves it no further than one place.
 struct Ratios {
   std::vector<double> wall, processor;
+  std::vector<double> ourWall, theirWall, ourProcessor, theirProcessor;  // in seconds
 };
 
 Ratios RatiosOf(const std::function<void()>& work, const std::function<void()>& yardstick,
@@ -170,6 +172,10 @@ Ratios RatiosOf(const std::function<void()>& work, const std::function<void()>& 
     const Cost theirs = CostOf(yardstick);
     ratios.wall.push_back(ours.wall / theirs.wall);
     ratios.processor.push_back(ours.processor / theirs.processor);
+    ratios.ourWall.push_back(ours.wall);
+    ratios.theirWall.push_back(theirs.wall);
+    ratios.ourProcessor.push_back(ours.processor);
+    ratios.theirProcessor.push_back(theirs.processor);
   }
   return ratios;
 }
@@ -196,17 +202,28 @@ void MeasureFirstRuns(std::string_view board, const Limits& limits, bool onAll) 
   const auto removeOutputs = [&traffic] {
     for (const auto& [path, size] : traffic.outputs) fs::remove(path);
   };
+  const auto milliseconds = [](const std::vector<double>& seconds) {
+    return FormatRealUsing(1000 * SpreadOf(seconds).median, "#####", Overflow::Widen);
+  };
+  const auto withTimes = [&](Spread spread, const std::vector<double>& ours,
+                             const std::vector<double>& theirs) {
+    spread.times = "; medians " + milliseconds(ours) + " and " + milliseconds(theirs) + " ms";
+    return spread;
+  };
   {
     const OneProcessor one;
+    const Ratios alone = RatiosOf(Generate, bareLoop, removeOutputs);
     ReportSpread("Generator: on one processor, against the bare loop",
-                 SpreadOf(RatiosOf(Generate, bareLoop, removeOutputs).wall), limits.oneProcessor);
+                 withTimes(SpreadOf(alone.wall), alone.ourWall, alone.theirWall),
+                 limits.oneProcessor);
   }
   if (!onAll) return;
   const Ratios all = RatiosOf(Generate, bareLoop, removeOutputs);
-  ReportSpread("Generator: processor time, against the bare loop's", SpreadOf(all.processor),
+  ReportSpread("Generator: processor time, against the bare loop's",
+               withTimes(SpreadOf(all.processor), all.ourProcessor, all.theirProcessor),
                limits.processorTime);
-  ReportSpread("Generator: wall time on all processors, against it", SpreadOf(all.wall),
-               limits.wallTime);
+  ReportSpread("Generator: wall time on all processors, against it",
+               withTimes(SpreadOf(all.wall), all.ourWall, all.theirWall), limits.wallTime);
 }
 
 }  // namespace
