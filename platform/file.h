@@ -111,8 +111,14 @@ inline Result<File> OpenFileRW(std::string_view path) { return OpenFile(path, Ac
 Result<File> OpenOrCreateFile(std::string_view path, Sharing sharing = Sharing::DenyNone,
                               WhenBusy whenBusy = WhenBusy::Fail);
 
-// For reading and writing. An existing file is emptied.
+// For reading and writing. An existing file is emptied in place, so that each of its names
+// leads to the new content.
 Result<File> CreateFile(std::string_view path);
+
+// For reading and writing, as a new file: whatever had the name, a symbolic link or a second name
+// of another file too, is removed first, and nothing is written through it. For the suite's
+// markers and work files, which are nobody else's.
+Result<File> CreateNewFile(std::string_view path);
 DosError CreateEmptyFile(std::string_view path);
 
 // Every write lands at the end, whoever else is appending. Waits while the file is being replaced.
