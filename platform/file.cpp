@@ -41,7 +41,7 @@ int OpenNative(const std::string& nativePath, int flags) {
 
 // A link, or a second name of another file, goes with the rest, so that nothing is written
 // through it. A folder, a read-only file and one that another program keeps from writers stay.
-Result<File> TryCreateAnew(std::string_view dosPath) {
+Result<File> TryCreateAnew(std::string_view dosPath, Sharing sharing) {
   const auto path = Resolve(dosPath);
   if (!path) return path.Error();
   const std::string nativePath = path->Whole();
@@ -61,12 +61,12 @@ Result<File> TryCreateAnew(std::string_view dosPath) {
   const int descriptor = OpenNative(nativePath, flags);
   if (descriptor < 0) return RefineCreateError(LastSystemError(), *path);
   File file(descriptor, dosPath);
-  ClaimSharing(descriptor, Access::ReadWrite, Sharing::DenyNone);
+  ClaimSharing(descriptor, Access::ReadWrite, sharing);
   return file;
 }
 
 Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
-  if (mode.anew) return TryCreateAnew(dosPath);
+  if (mode.anew) return TryCreateAnew(dosPath, mode.sharing);
   // The markers of the sharing modes need read access. O_NONBLOCK keeps a pipe from hanging us.
   const bool writes = mode.access != Access::Read;
   const int flags = (writes ? O_RDWR : O_RDONLY) | mode.flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -230,6 +230,17 @@ Result<File> CreateFile(std::string_view path) {
 
 Result<File> CreateNewFile(std::string_view path) {
   return Open(path, {.access = Access::ReadWrite, .anew = true});
+}
+
+Result<File> OpenOrCreateOwnFile(std::string_view dosPath, Sharing sharing) {
+  const auto path = Resolve(dosPath);
+  if (!path) return path.Error();
+  struct stat existing;
+  const bool foreign = path->exists && lstat(path->Whole().c_str(), &existing) == 0 &&
+                       (S_ISLNK(existing.st_mode) || existing.st_nlink > 1);
+  if (foreign)
+    return Open(dosPath, {.access = Access::ReadWrite, .sharing = sharing, .anew = true});
+  return Open(dosPath, {Access::ReadWrite, sharing, WhenBusy::Fail, O_CREAT | O_NOFOLLOW});
 }
 
 DosError CreateEmptyFile(std::string_view path) {

@@ -115,6 +115,11 @@ Result<File> OpenOrCreateFile(std::string_view path, Sharing sharing = Sharing::
 // leads to the new content.
 Result<File> CreateFile(std::string_view path);
 
+// As OpenOrCreateFile, for a file of the suite's own that outlives a run, such as a journal. What
+// has the name is used only when it is a file of one name: a link, or a second name of another
+// file, is none of ours, and the file is made anew in its place.
+Result<File> OpenOrCreateOwnFile(std::string_view path, Sharing sharing = Sharing::DenyNone);
+
 // For reading and writing, as a new file: whatever had the name, a symbolic link or a second name
 // of another file too, is removed first, and nothing is written through it. For the suite's
 // markers and work files, which are nobody else's.
