@@ -27,7 +27,7 @@ constexpr int kScansBeforeWatching = 8;
 constexpr size_t kMostIndexes = 16;
 
 struct Index {
-  std::string folder;
+  std::string folder;  // as it was asked for when it came to be watched
   std::unordered_map<std::string, std::vector<std::string>> spellings;
   int scans = 0;
   int watch = -1;
@@ -57,6 +57,7 @@ int reports = -1;
 
 void Unwatch(Index& index) {
   watchedFolders.erase(index.folder);
+  index.folder.clear();
   index.watch = -1;
 }
 
@@ -108,8 +109,10 @@ Index& IndexOf(const struct stat& folder) {
   if (indexes.size() > kMostIndexes) {
     const auto stalest =
         std::ranges::min_element(indexes, {}, [](const auto& each) { return each.second.lastUse; });
-    if (watched.erase(stalest->second.watch)) inotify_rm_watch(reports, stalest->second.watch);
-    watchedFolders.erase(stalest->second.folder);
+    if (watched.erase(stalest->second.watch)) {
+      inotify_rm_watch(reports, stalest->second.watch);
+      Unwatch(stalest->second);
+    }
     indexes.erase(stalest);
   }
   return index;
