@@ -156,6 +156,23 @@ void FinishMove(const AreaMove& move, const MoveJournalRecord& journal, File& he
   ForgetMove(move.productDir, held);
 }
 
+StoppedMove FinishHeldMove(HeldJournal& journal, const AreaPlaces& places, const Log& log) {
+  const AreaMove move{places, journal.record.source, journal.record.target};
+  if (!JournalMatchesBoard(journal, move)) {
+    log.WriteLogLine("■ " + std::string(kJournalNotMatching));
+    return StoppedMove::LeftAsItIs;
+  }
+  const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
+  log.WriteLogLine("■ Resuming interrupted move of " + areas);
+  try {
+    FinishMove(move, journal.record, journal.file, log, {});
+  } catch (const FatalError&) {
+    log.WriteLogLine("■ Move of " + areas + " not finished, next time the file areas are opened");
+    throw;
+  }
+  return StoppedMove::Finished;
+}
+
 }  // namespace
 
 bool TargetHoldsFiles(const AreaMove& move) {
@@ -176,27 +193,6 @@ void MoveFileArea(const AreaMove& move, const Log& log) {
     log.WriteLogLine("■ Move of " + areas + " undone");
   });
 }
-
-namespace {
-
-StoppedMove FinishHeldMove(HeldJournal& journal, const AreaPlaces& places, const Log& log) {
-  const AreaMove move{places, journal.record.source, journal.record.target};
-  if (!JournalMatchesBoard(journal, move)) {
-    log.WriteLogLine("■ " + std::string(kJournalNotMatching));
-    return StoppedMove::LeftAsItIs;
-  }
-  const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
-  log.WriteLogLine("■ Resuming interrupted move of " + areas);
-  try {
-    FinishMove(move, journal.record, journal.file, log, {});
-  } catch (const FatalError&) {
-    log.WriteLogLine("■ Move of " + areas + " not finished, next time the file areas are opened");
-    throw;
-  }
-  return StoppedMove::Finished;
-}
-
-}  // namespace
 
 StoppedMove FinishStoppedMove(const AreaPlaces& places, const Log& log) {
   auto journal = ReadMoveJournal(places.productDir);
