@@ -2,6 +2,7 @@
 
 #include "areaedit/edited_record.h"
 #include "areaedit/file_area_form.h"
+#include "areaedit/file_area_save.h"
 #include "areaedit/global_change.h"
 #include "areaedit/global_menu.h"
 #include "areaedit/prompt.h"
@@ -58,6 +59,7 @@ class FileAreas : public AreaBrowser {
       case StoppedMove::LeftAsItIs: openingNotice = kJournalNotMatching; break;
       case StoppedMove::None: break;
     }
+    FinishStoppedSave(hostDir, productDir, log_);
   }
 
  private:
@@ -90,16 +92,27 @@ class FileAreas : public AreaBrowser {
     edited_ = stored_ = files.Read(currentArea);
   }
 
-  void WriteAreaRecords() override {
+  bool WriteAreaRecords() override {
     FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
-    WriteEdits(files.areas, currentArea, stored_.area, edited_.area, kReadArea, kWriteArea,
-               &FileAreaRecord::listFlags, &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
-               &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
-    WriteEdits(files.paths, currentArea, stored_.path, edited_.path, kReadPath, kWritePath,
-               &FilePathRecord::pathFlags, &FilePathRecord::downloadPath,
-               &FilePathRecord::fileListPath, &FilePathRecord::pathSecurity,
-               &FilePathRecord::areaPassword);
-    stored_ = edited_;
+    FinishStoppedSave(hostDir, productDir, log_, &files);
+    FileArea found;
+    const bool there =
+        ReadOrEnd(files.areas, currentArea, found.area, kReadArea) == ReadResult::Read &&
+        ReadOrEnd(files.paths, currentArea, found.path, kReadPath) == ReadResult::Read;
+    if (!there || !IsSameArea(stored_.area.areaName, found.area.areaName, stored_.path.downloadPath,
+                              found.path.downloadPath)) {
+      edited_ = stored_ = there ? found : stored_;
+      return false;
+    }
+    const auto area = Merged(found.area, stored_.area, edited_.area, &FileAreaRecord::listFlags,
+                             &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
+                             &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
+    const auto path = Merged(found.path, stored_.path, edited_.path, &FilePathRecord::pathFlags,
+                             &FilePathRecord::downloadPath, &FilePathRecord::fileListPath,
+                             &FilePathRecord::pathSecurity, &FilePathRecord::areaPassword);
+    edited_ = stored_ = {area.record, path.record};
+    SaveFileArea(files, productDir, currentArea, found, stored_);
+    return !area.gaveWay && !path.gaveWay;
   }
 
   void EditArea() override {
