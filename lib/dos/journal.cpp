@@ -33,10 +33,8 @@ std::optional<File> HoldJournal(std::string_view directory, std::string_view nam
 
 void ForgetJournal(std::string_view directory, std::string_view name, File& journal,
                    CallSite site) {
-  Check(journal.Truncate(0), journal, site);
-  Check(journal.Sync(), journal, site);
   CloseOrFail(journal, site);
-  // Another program may have taken the emptied journal meanwhile, and then deletes it itself.
+  // Another program that opened it between the two finds the changes done, and deletes it itself.
   const DosError deleted = DeleteFile(JoinPath(directory, name));
   if (deleted == DosError::FileNotFound || deleted == DosError::SharingConflict) return;
   Check(deleted, site, directory, name);

@@ -17,6 +17,5 @@ File WriteJournal(std::string_view directory, std::string_view name, std::string
 std::optional<File> HoldJournal(std::string_view directory, std::string_view name, CallSite site,
                                 WhenBusy whenBusy = WhenBusy::Fail);
 
-// Lets go of the journal and deletes it. It is emptied first, so that a program that opens it
-// between the two finds nothing to finish in it.
+// Lets go of the journal and deletes it.
 void ForgetJournal(std::string_view directory, std::string_view name, File& journal, CallSite site);

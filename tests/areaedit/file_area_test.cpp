@@ -291,9 +291,7 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
       [&] { return TryFileAreas(save); },
       [&](const Outcome& outcome) {
         EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
-        // An emptied journal holds no save.
-        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVSAVE.JNL")) &&
-                                 std::filesystem::file_size(Native("ORVANTA/ORVSAVE.JNL")) > 0;
+        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVSAVE.JNL"));
         if (!outcome.killed) {
           const auto holds = [this](const Snapshot& board) {
             return board.at("c/EZY/FILES.EZY") == Read(kAreas) &&

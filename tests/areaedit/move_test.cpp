@@ -163,9 +163,7 @@ TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
         if (!outcome.killed && !IsNamed(150)) {
           EXPECT_TRUE(SnapshotWithoutLog() == before) << "a failure is taken back at once";
         }
-        // An emptied journal holds no move.
-        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVMOVE.JNL")) &&
-                                 std::filesystem::file_size(Native("ORVANTA/ORVMOVE.JNL")) > 0;
+        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVMOVE.JNL"));
         EXPECT_EQ(EditFileAreas(), 0);
         const Snapshot reopened = SnapshotWithoutLog();
         const Lines log = ReadLines("ORVANTA.LOG");
@@ -255,6 +253,18 @@ TEST_F(MoveTest, AJournalThatGoesWhileWaitedForIsNoMove) {
   seam.beforeFileOperation = {};
   EXPECT_TRUE(SnapshotWithoutLog() == moved);
   EXPECT_THAT(ReadLines("ORVANTA.LOG"), Not(testing::Contains(HasSubstr("Resuming"))));
+}
+
+// Another shell may open the journal between this one's letting go of it and deleting it. That one
+// finds the move done and deletes the journal; this one ends its move as usual.
+TEST_F(MoveTest, AJournalTakenJustBeforeItsDeleteIsLeftToTheOtherShell) {
+  const Snapshot moved = MovedTo150Board(SnapshotWithoutLog());
+  FailOn(FileOperation::Delete, "ORVMOVE.JNL", DosError::SharingConflict);
+  EXPECT_EQ(EditFileAreas(MoveTo150(), OnArea(150)), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(EditFileAreas(), 0);
+  EXPECT_TRUE(SnapshotWithoutLog() == moved);
+  EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Successfully moved area 99 to 150");
 }
 
 // A journal of this board is finished from wherever it stopped, also one of the earlier layout
