@@ -40,28 +40,68 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
   WritePlainHead(screen, run, 560);
 }
 
+// Figures go in from the left, each at its column moved on by what the ones before it grew.
+class FigureRow {
+ public:
+  explicit FigureRow(std::string line) : line_(std::move(line)) {}
+
+  Placed Put(int column, const Figure& figure, std::string_view mask) {
+    const Placed placed = PutFigureAt(line_, column + grown_, figure, mask);
+    grown_ += placed.grown;
+    return placed;
+  }
+  int At(int column) const { return column + grown_; }
+  const std::string& Line() const { return line_; }
+
+ private:
+  std::string line_;
+  int grown_ = 0;
+};
+
 void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
-  const LedFigure number = WholeAfter(" │  ", area.number, "###");
-  const LedFigure files = WholeAfter(" │ ", figures.files, "##,###");
-  const LedFigure downloads = WholeAfter("  │  ", figures.downloads, "##,###");
-  screen << number.lead << kValue << number.figure << kFrame << "  │ ";
-  screen << kValue << RecordText(Pad(area.Name(), 30)) << kFrame << files.lead;
-  screen << kValue << files.figure << kFrame << downloads.lead;
-  screen << kValue << downloads.figure << kFrame << " │";
-  screen << kValue << "  " << kValue
-         << FormatSizeUsing(figures.kb, SizeUnit::Kilobytes, "#,###,###.#") << kFrame << "  │";
+  const std::string name = RecordText(Pad(area.Name(), 30)).Text();
+  FigureRow row(" │  " + Blanks(3) + "  │ " + name + " │ " + Blanks(6) + "  │  " + Blanks(6) +
+                " │  " + Blanks(11) + "  │");
+  const Placed number = row.Put(5, Whole(area.number), "###");
+  const int nameAt = row.At(12), nameEnd = row.At(42);
+  const Placed files = row.Put(45, Count(figures.files), "##,###");
+  const Placed downloads = row.Put(56, Count(figures.downloads), "##,###");
+  const int sizeBlanks = row.At(64);
+  const Placed kb = row.Put(66, Size(figures.kb, SizeUnit::Kilobytes), "#,###,###.#");
+  WriteColoured(screen, row.Line(),
+                {{number.first, kValue},
+                 {number.end, kFrame},
+                 {nameAt, kValue},
+                 {nameEnd, kFrame},
+                 {files.first, kValue},
+                 {files.end, kFrame},
+                 {downloads.first, kValue},
+                 {downloads.end, kFrame},
+                 {sizeBlanks, kValue},
+                 {kb.first, kValue},
+                 {kb.end, kFrame}});
   screen << endLine;
 }
 
 void WriteOverviewFoot(Bulletin& screen, const Run& run, const Tally& totals) {
   screen << kFrame << ' ' << run.LoadLanguageLine(447) << endLine;
-  screen << kTotal << Blanks(32) << "Totals:   " << kFrame << '│';
-  screen << kTotal << FormatUsing(totals.files, "###,###", Overflow::Widen) << "  " << kFrame
-         << '│';
-  screen << kTotal << ' ' << FormatUsing(totals.downloads, "###,###", Overflow::Widen) << kFrame
-         << " │ ";
-  screen << kTotal << "  " << FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, "########.#")
-         << kFrame << "  │" << endLine;
+  FigureRow row(Blanks(32) + "Totals:   │" + Blanks(7) + "  │ " + Blanks(7) + " │ " + "  " +
+                Blanks(10) + "  │");
+  const Placed files = row.Put(44, Count(totals.files), "###,###");
+  const int downloadsFrame = row.At(53);
+  const Placed downloads = row.Put(55, Count(totals.downloads), "###,###");
+  const int sizeFrame = row.At(62);
+  const Placed kb = row.Put(67, Size(totals.kb, SizeUnit::Kilobytes), "########.#");
+  WriteColoured(screen, row.Line(),
+                {{1, kTotal},
+                 {43, kFrame},
+                 {files.first, kTotal},
+                 {downloadsFrame, kFrame},
+                 {downloadsFrame + 1, kTotal},
+                 {std::max(sizeFrame, downloads.end), kFrame},
+                 {std::min(row.At(65), kb.first), kTotal},
+                 {std::max(row.At(77), kb.end), kFrame}});
+  screen << endLine;
   screen << kFrame << ' ' << run.LoadLanguageLine(448) << endLine;
 }
 
@@ -80,10 +120,20 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
 }
 
 void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
-  const LedFigure count = WholeAfter("│  ", figures.mostCount, "##,###");
-  screen << "│ " << kValue << RecordText(figures.mostName) << kFrame << count.lead;
-  screen << kValue << count.figure << kFrame << " │ ";
-  screen << kValue << FormatSizeUsing(figures.mostSize, SizeUnit::Bytes, "#,###,###") << kFrame;
+  // An area whose file names are all empty has an empty name here, and its row is that much
+  // shorter.
+  const std::string mostName = RecordText(figures.mostName).Text();
+  const int nameEnd = 3 + mostName.size();
+  FigureRow row("│ " + mostName + "│  " + Blanks(6) + " │ " + Blanks(9));
+  const Placed count = row.Put(nameEnd + 3, Count(figures.mostCount), "##,###");
+  const Placed size = row.Put(nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), "#,###,###");
+  WriteColoured(screen, row.Line(),
+                {{3, kValue},
+                 {nameEnd, kFrame},
+                 {count.first, kValue},
+                 {count.end, kFrame},
+                 {size.first, kValue}});
+  screen << kFrame;
   // The plain file has its third bar one column further left; its head in the language file agrees.
   screen.ansi << " │" << kValue << ' ' << RecordText(Pad(area.Name(), 39)) << kFrame;
   screen.plain << "│ " << RecordText(Pad(area.Name(), 40));
