@@ -176,7 +176,8 @@ struct HeaderOutcome {
 
 HeaderOutcome WriteHeaderFile(const Run& run, const Area& area, const AreaTotals& figures,
                               const std::string& path) {
-  auto file = OpenOrCreateFile(path);
+  // It takes the place of the last run's file, so a refusal is that of a create.
+  auto file = OpenToRewrite(path);
   if (!file) return {HeaderStep::Creating, file.Error()};
   return {HeaderStep::Writing, Overwrite(*file, HeaderText(run, area, figures))};
 }
