@@ -8,17 +8,23 @@ namespace {
 
 constexpr std::string_view kSpacer = " \r\n";
 
+// A drive's kilobytes take the blanks beside their columns before they go up a unit.
 void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
-  const auto figure = [](int64_t kilobytes) {
-    return FormatUsing(kilobytes, "###,###", Overflow::Widen);
-  };
-  report << AtColumn{21} << drive.letter << ':';
+  constexpr int kLetterAt = 21, kLineWidth = 79;
+  std::string line = Blanks(kLetterAt - 1) + drive.letter + ':';
+  std::vector<FigureField> figures;
   if (drive.totalKilobytes > 0) {
-    report << AtColumn{39} << figure(drive.totalKilobytes);
+    figures.push_back({39, Size(drive.totalKilobytes, SizeUnit::Kilobytes), "###,###"});
   } else {
-    report << AtColumn{27} << '1';  // the number of the note below
+    PutAt(line, 27, "1");  // the number of the note below
   }
-  if (drive.freeKilobytes > 0) report << AtColumn{57} << figure(drive.freeKilobytes) << endLine;
+  if (drive.freeKilobytes > 0) {
+    figures.push_back({57, Size(drive.freeKilobytes, SizeUnit::Kilobytes), "###,###"});
+  }
+  line.resize(std::max<size_t>(line.size(), kLineWidth), ' ');
+  PutFiguresAt(line, figures);
+  report << AtColumn{kLetterAt} << TrimRight(Columns(line, kLetterAt));
+  if (drive.freeKilobytes > 0) report << endLine;
 }
 
 void WriteUpToAge(TextWriter& report, const FileListHeaderRecord& file, Date date) {

@@ -70,7 +70,7 @@ TEST_F(CleanUpTest, TestModeListsWhatQualifiesAndChangesNothing) {
   EXPECT_EQ(report[3], Blanks(21) + "│ Clean up running in TEST mode Only │");
   const Lines expected = {
       "                    B:    1",
-      "                    C:                1,073,741,824     5,000,000",
+      "                    C:          1,073,741,824         5,000,000",  // in the blanks in front
       " ",
       " ",
       "NOTES: 1 - Drive defined in Ezycom set up but does not exist on system",

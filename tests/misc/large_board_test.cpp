@@ -49,7 +49,7 @@ TEST_F(LargeBoardTest, UploadsAndAreaListsShowEveryFigureReadably) {
   EXPECT_THAT(ReadLines("UPLDLIST.TXT"),
               testing::IsSupersetOf(
                   {Pad("BIG.ISO", 12) + "  " + Pad("Big", 35) + "      0   120,563k  05/03/95",
-                   Pad("HUGE.ISO", 12) + "  " + Pad("Big", 35) + "      0     1,907M  05/03/95"}));
+                   Pad("HUGE.ISO", 12) + "  " + Pad("Big", 35) + "      0  1,953,125k 05/03/95"}));
 
   EXPECT_EQ(Misc("/CLEAN /DIRS"), 0);
   EXPECT_THAT(terminal.output, HasSubstr("\nArea 999 located at "));
