@@ -279,6 +279,20 @@ Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::str
   return Fit(line, column - 1, figure, ParseMask(mask), {});
 }
 
+std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields) {
+  // A mark that is not a blank keeps a field's place until its figure goes in.
+  constexpr char kHeld = '#';
+  for (const FigureField& field : fields)
+    PutAt(line, field.column, Repeat(kHeld, field.mask.size()));
+  std::vector<Placed> placed;
+  int grown = 0;
+  for (const FigureField& field : fields) {
+    placed.push_back(PutFigureAt(line, field.column + grown, field.figure, field.mask));
+    grown += placed.back().grown;
+  }
+  return placed;
+}
+
 FittedFigure FitBetween(std::string_view lead, const Figure& figure, std::string_view mask,
                         std::string_view trail) {
   const Mask parsed = ParseMask(mask);

@@ -4,8 +4,10 @@
 #include <concepts>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What becomes of a number that is too wide for its field.
 enum class Overflow {
@@ -64,6 +66,16 @@ struct Placed {
 // several figures, put them in from the right, so that one that grows the line moves none that is
 // still to come.
 Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::string_view mask);
+
+// Several figures in one line, at ascending columns. Each is fitted while the fields of those still
+// to come hold their places, so that no figure takes another's room; a later one's column moves on
+// by what the ones before it grew.
+struct FigureField {
+  int column;
+  Figure figure;
+  std::string_view mask;
+};
+std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields);
 
 // A figure between two texts of a line that is written in pieces, where a colour or the like
 // comes between them. Both texts give up the blanks that the figure takes; a size's letter is the

@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string_view kSpacer = " \r\n";
 
+// The age stands at column 60, and may take one of the two blanks after the date.
+constexpr int kAgeLead = 58;
+
 // A drive's kilobytes take the blanks beside their columns before they go up a unit.
 void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
   constexpr int kLetterAt = 21, kLineWidth = 79;
@@ -30,7 +33,7 @@ void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
 void WriteUpToAge(TextWriter& report, const FileListHeaderRecord& file, Date date) {
   report << AtColumn{25} << RecordText(Pad(file.fileName.View(), 13))
          << FormatSizeUsing(file.fileSize, SizeUnit::Bytes, "##,###,###") << AtColumn{50}
-         << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{60};
+         << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{kAgeLead};
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ void WriteAreaHeading(TextWriter& report, int area, std::string_view name) {
 
 void BeginFileLine(TextWriter& report, const FileListHeaderRecord& file, Date date, int age) {
   WriteUpToAge(report, file, date);
-  report << FormatUsing(age, "####", Overflow::Widen);
+  report << FormatFigure(Count(age), "  ####");
 }
 
 void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path, CleanUpMode mode) {
@@ -92,7 +95,7 @@ void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path, 
 
 void WriteInvalidDateLine(TextWriter& report, const FileListHeaderRecord& file, Date date) {
   WriteUpToAge(report, file, date);
-  report << "INVALID DATE" << endLine;
+  report << "  INVALID DATE" << endLine;
 }
 
 void WriteAreaTotals(TextWriter& report, Tally qualified, std::string_view downloadPath) {
@@ -104,13 +107,13 @@ void WriteAreaTotals(TextWriter& report, Tally qualified, std::string_view downl
   if (Columns(downloadPath, 2, 1) == ":") report << "(Drive " << downloadPath.substr(0, 2) << "):";
   report << AtColumn{38}
          << FormatSizeUsing(qualified.kilobytes, SizeUnit::Kilobytes, "##,###,### KB, ")
-         << FormatUsing(qualified.files, "#,###", Overflow::Widen) << " Files" << endLine;
+         << FormatFigure(Count(qualified.files), "#,###") << " Files" << endLine;
   report << AtColumn{38} << Repeat('─', 26) << endLine << kSpacer;
 }
 
 void WriteRunTotals(TextWriter& report, CleanUpMode mode, const Tallies& run) {
   const auto& [processed, qualified] = run;
-  const auto files = [](int64_t count) { return FormatUsing(count, "###,###", Overflow::Widen); };
+  const auto files = [](int64_t count) { return FormatFigure(Count(count), "###,###"); };
   const auto size = [](int64_t kilobytes) {
     return FormatSizeUsing(kilobytes, SizeUnit::Kilobytes, "##,###,###kb");
   };

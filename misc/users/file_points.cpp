@@ -38,9 +38,9 @@ Bulletin PointScreen(const std::vector<RankedUser>& top, const ConfigRecord& con
     };
     const int filePointsEnd = putFigures(ansi, 65);
     putFigures(plain, 68);
-    screen.ansi << Bright(Green) << name << Bright(Red) << Columns(ansi, name.size() + 1,
-                                                                   filePointsEnd - name.size() - 1)
-                << Bright(Cyan) << Columns(ansi, filePointsEnd) << endLine;
+    screen.ansi << Bright(Green) << name << Bright(Red)
+                << Columns(ansi, name.size() + 1, filePointsEnd - name.size() - 1) << Bright(Cyan)
+                << Columns(ansi, filePointsEnd) << endLine;
     screen.plain << plain << endLine;
   }
   screen << Bright(Blue) << rule << endLine;

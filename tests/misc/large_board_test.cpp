@@ -28,13 +28,14 @@ TEST_F(LargeBoardTest, CleanUpScreenAndReportShowEveryFigureReadably) {
   const Lines report = ReadLines("ORVCLEAN.RES");
   const auto has = [&](const std::string& line) { EXPECT_THAT(report, testing::Contains(line)); };
   const auto file = [](const char* name, const char* size) {
-    return Blanks(24) + Pad(name, 13) + size + "  05/03/95  11323";
+    return Blanks(24) + Pad(name, 13) + size + "  05/03/95 11323";
   };
   has(file("F00001.ZIP", "1,048,576k"));
   has(file("BIG.ISO", "  120,563k"));
   has(file("HUGE.ISO", "1,953,125k"));
   // 12,287,977 MB fits the places before " KB", so the unit's letter changes.
-  has("Totals for this area (Drive C:):     12,287,977 MB, 12,000 Files");
+  // 12,000 files are too many for "#,###" with text on both sides, so the separator goes.
+  has("Totals for this area (Drive C:):     12,287,977 MB, 12000 Files");
   has("Total files processed                   : 12,000");
   has("Total size of processed files           : 12,287,977Mb");
   has("Total files qualified for clean up      :  12,000");

@@ -44,8 +44,8 @@ TEST_F(MiscTest, UploadsHeaderStopsAtItsLargestValues) {
   // The list, the screen and the log count the records themselves.
   EXPECT_EQ(Misc("/UPEX"), 0);
   EXPECT_EQ(ReadLines("UPLDLIST.TXT")[0], "[32768 files uploaded by: ANN]");
-  EXPECT_THAT(Logged(), testing::Contains("■ UPEXPORT: 32768 record(s) written for user " +
-                                          Pad("ANN", 35)));
+  EXPECT_THAT(Logged(),
+              testing::Contains("■ UPEXPORT: 32768 record(s) written for user " + Pad("ANN", 35)));
   terminal.redirected = false;
   terminal.Feed([this] { EXPECT_EQ(terminal.TextAt(1, 2, 13), "[32768 files]"); }, kEsc);
   Misc("/VIEW");

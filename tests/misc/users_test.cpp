@@ -69,7 +69,8 @@ TEST_F(MiscTest, FiguresTooWideForTheirColumnsAreWrittenWhole) {
 
 // Today's users: gigabytes uploaded and downloaded, and the most that the host's counts hold.
 TEST_F(MiscTest, UserScreensKeepTheirColumnsForTodaysFigures) {
-  BuildBoard({.users = {{"Dan", 10, {1970, 1, 1}, 65535, 65535, 1'234'567'890, 2'000'000'000, -1}}});
+  BuildBoard(
+      {.users = {{"Dan", 10, {1970, 1, 1}, 65535, 65535, 1'234'567'890, 2'000'000'000, -1}}});
   EXPECT_EQ(Misc("STAT POINT"), 0);
   // 1,234,567,890 KB takes the blanks after the name; 2,000,000,000 KB takes one blank in front
   // of its field and two after it.
