@@ -2,6 +2,7 @@
 
 #include "areaedit/edited_record.h"
 #include "areaedit/file_area_form.h"
+#include "areaedit/file_area_save.h"
 #include "areaedit/global_change.h"
 #include "areaedit/global_menu.h"
 #include "areaedit/move_area.h"
@@ -53,6 +54,7 @@ class FileAreas : public AreaBrowser {
         log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {
     if (FinishStoppedMove(Places(), log_))
       config = ReadConfig(productDir, CallSite{78}, CallSite{13});
+    FinishStoppedSave(hostDir, productDir, log_);
   }
 
  private:
@@ -85,16 +87,27 @@ class FileAreas : public AreaBrowser {
     edited_ = stored_ = files.Read(currentArea);
   }
 
-  void WriteAreaRecords() override {
+  bool WriteAreaRecords() override {
     FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
-    WriteEdits(files.areas, currentArea, stored_.area, edited_.area, kReadArea, kWriteArea,
-               &FileAreaRecord::listFlags, &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
-               &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
-    WriteEdits(files.paths, currentArea, stored_.path, edited_.path, kReadPath, kWritePath,
-               &FilePathRecord::pathFlags, &FilePathRecord::downloadPath,
-               &FilePathRecord::fileListPath, &FilePathRecord::pathSecurity,
-               &FilePathRecord::areaPassword);
-    stored_ = edited_;
+    FinishStoppedSave(hostDir, productDir, log_, &files);
+    FileArea found;
+    const bool there =
+        ReadOrEnd(files.areas, currentArea, found.area, kReadArea) == ReadResult::Read &&
+        ReadOrEnd(files.paths, currentArea, found.path, kReadPath) == ReadResult::Read;
+    if (!there || !IsSameArea(stored_.area.areaName, found.area.areaName, stored_.path.downloadPath,
+                              found.path.downloadPath)) {
+      edited_ = stored_ = there ? found : stored_;
+      return false;
+    }
+    const auto area = Merged(found.area, stored_.area, edited_.area, &FileAreaRecord::listFlags,
+                             &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
+                             &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
+    const auto path = Merged(found.path, stored_.path, edited_.path, &FilePathRecord::pathFlags,
+                             &FilePathRecord::downloadPath, &FilePathRecord::fileListPath,
+                             &FilePathRecord::pathSecurity, &FilePathRecord::areaPassword);
+    edited_ = stored_ = {area.record, path.record};
+    SaveFileArea(files, productDir, currentArea, found, stored_);
+    return !area.gaveWay && !path.gaveWay;
   }
 
   void EditArea() override {

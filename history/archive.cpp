@@ -40,17 +40,15 @@ Archive::Archive(std::string_view productDir, Date today)
     : today_(ShortDecimalDate(today)),
       blocks_(Open<MsgBaseHistoryRecord>(productDir, kMsgBaseHistoryFile)),
       index_(Open<MsgBaseIndexRecord>(productDir, kMsgBaseIndexFile)),
-      runs_(Open<CallerHistoryRecord>(productDir, kCallerHistoryFile)) {
-  if (EndsWithToday<CallerHistoryRecord>(runs_, kReadLastRun) ||
-      EndsWithToday<MsgBaseIndexRecord>(index_, kReadLastIndex)) {
-    return;
-  }
+      runs_(Open<CallerHistoryRecord>(productDir, kCallerHistoryFile)),
+      recordedToday_(EndsWithToday<CallerHistoryRecord>(runs_, kReadLastRun) ||
+                     EndsWithToday<MsgBaseIndexRecord>(index_, kReadLastIndex)) {
+  if (recordedToday_) return;
+  // Then today's slots at the end are a killed run's, and this run writes them again.
   while (EndsWithToday<MsgBaseHistoryRecord>(blocks_, kReadLastSlot)) --blocks_.kept;
 }
 
-bool Archive::RunOncePerDayCheck() const {
-  return !EndsWithToday<MsgBaseHistoryRecord>(blocks_, kReadLastSlot);
-}
+bool Archive::RunOncePerDayCheck() const { return !recordedToday_; }
 
 void Archive::IndexTodaysRun() {
   if (EndsWithToday<MsgBaseIndexRecord>(index_, kReadLastIndex) ||
@@ -60,9 +58,12 @@ void Archive::IndexTodaysRun() {
   const int64_t slots =
       ReadOrFail<CallerHistoryRecord>(runs_.file, runs_.kept, kReadLastRun).areaSlots;
   const int64_t first = blocks_.kept - slots + 1;
-  if (slots < 1 || first < 1) return;
-  const auto start = ReadOrFail<MsgBaseHistoryRecord>(blocks_.file, first, kReadBlock);
-  if (start.areaNumber != 1 || start.date != today_) return;
+  if (slots < 0 || first < 1) return;
+  // A run without slots has no block to find: its index record points past the last one.
+  if (slots > 0) {
+    const auto start = ReadOrFail<MsgBaseHistoryRecord>(blocks_.file, first, kReadBlock);
+    if (start.areaNumber != 1 || start.date != today_) return;
+  }
   Transaction writes;
   AppendTo(
       index_,

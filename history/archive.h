@@ -2,8 +2,9 @@
 //
 // A run writes its block, then the links to it, then its caller record, and its index record last.
 // So a run counts once its caller record is there: all that it cannot do without is written, and
-// only the index record can be missing, which is also what a deleted index looks like. What a
-// killed run left behind is dealt with by the next:
+// only the index record can be missing, which is also what a deleted index looks like. Today is
+// recorded when the caller history or the index ends with it: a run without slots leaves no block
+// to tell, and the blocks may be gone. What a killed run left behind is dealt with by the next:
 //   - A partial record at a file's end is overwritten, and so are today's block records when
 //     neither the caller history nor the index has a run of today.
 //   - Whole records of an earlier day always stay. Their figures are true, and nothing tells them
@@ -22,11 +23,11 @@ class Archive {
   // Creates the files that are missing, and keeps other writers out. Changes none.
   Archive(std::string_view productDir, Date today);
 
-  // False when today has been recorded already.
+  // False when today has been recorded already: when the caller history or the index ends with it.
   bool RunOncePerDayCheck() const;
 
   // For a run of today that was stopped before its index record, or whose index has been deleted
-  // since: writes the index record that it lacks.
+  // since: writes the index record that it lacks. It is the same day, not another.
   void IndexTodaysRun();
 
   void Append(const std::vector<MsgBaseHistoryRecord>& block, const CallerHistoryRecord& run,
@@ -62,6 +63,7 @@ class Archive {
 
   int32_t today_;
   HistoryFile blocks_, index_, runs_;
+  bool recordedToday_;
 };
 
 }  // namespace history

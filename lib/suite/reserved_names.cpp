@@ -18,8 +18,8 @@ constexpr std::string_view kSuiteFiles[] = {
     kConfigFile, kLanguageFile, kLogFile, "ORVANTA.DBG", kCallerHistoryFile, kMsgBaseHistoryFile,
     kMsgBaseIndexFile, kDoorFile, "ORVDOOR.TXT", kUploadsFile, "UPLDLIST.TXT", kNewsFile,
     kNotifyListFile, kLockoutFile, kUpgradeRulesFile, "ORVANTA.HDR", kRunMarker, "FILESTAT.TMP",
-    "NODESC.LST", kMoveJournal, "FILES.DIR", "ORVANTA.$$$", "NEWS.$$$", "ORVCLEAN.RES",
-    "ORVFDUMP.LST", "ORVMDUMP.LST", "CALLERS.ASC", "USERHIST.ASC", "MSGBASE.ASC",
+    "NODESC.LST", kMoveJournal, kCleanUpJournal, "FILES.DIR", "ORVANTA.$$$", "NEWS.$$$",
+    "ORVCLEAN.RES", "ORVFDUMP.LST", "ORVMDUMP.LST", "CALLERS.ASC", "USERHIST.ASC", "MSGBASE.ASC",
     // The screens, each a pair.
     "ORVOVER.ANS", "ORVOVER.ASC", "MOSTPDL.ANS", "MOSTPDL.ASC", "TODAYDWN.ANS", "TODAYDWN.ASC",
     "DISKFREE.ANS", "DISKFREE.ASC", "ORVSTAT.ANS", "ORVSTAT.ASC", "FPOINTS.ANS", "FPOINTS.ASC",

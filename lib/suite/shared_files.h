@@ -18,6 +18,8 @@ constexpr std::string_view kUploadsFile = "UPLDLIST.DAT";
 constexpr std::string_view kDoorFile = "OrvDoor.Dat";
 // The file area editor's note of a move that has begun, from which the next start finishes it.
 constexpr std::string_view kMoveJournal = "ORVMOVE.JNL";
+// The clean-up's note of the file it is changing, from which the next run finishes that file.
+constexpr std::string_view kCleanUpJournal = "ORVCLEAN.JNL";
 
 // A rule for level 0 is unused, and so is a threshold of 0.
 struct UpgradeRule {

@@ -1,8 +1,5 @@
 #include "misc/clean_up/area_pass.h"
 
-#include <cstddef>
-#include <utility>
-
 #include "lib/dos/records.h"
 #include "lib/ui/console.h"
 #include "misc/common.h"
@@ -35,28 +32,33 @@ std::optional<Date> AgeDate(const FileListHeaderRecord& file, TextWriter& report
 [[noreturn]] void StopOutOfRoom(CleanUp& cleanUp) {
   cleanUp.report << ' ' << endLine << "Ran out of room to move files. Process aborted" << endLine;
   cleanUp.report.Close();
+  cleanUp.journal->Close();
   PrintLine();
   cleanUp.log.WriteLogLine(
       "■ CLEAN UP: Out of room. Cannot move files. Clean up terminated abnormally", Echo::Yes);
   EndProgram(DosError::DiskFull);
 }
 
-// Only the flag byte is written, and from a fresh reading: the host does not heed our lock, and may
-// have counted a download or changed another flag during a long copy.
-DosError SetFlag(File& header, int64_t n, FileFlag flag, bool on) {
-  FileListHeaderRecord file;
-  if (DosError error = header.ReadAt(n, file); Failed(error)) return error;
-  flag.Set(file, on);
-  const int64_t offset = (n - 1) * sizeof file + offsetof(FileListHeaderRecord, fileFlags);
-  return header.WriteBlockAt(offset, BytesOf(std::as_const(file.fileFlags)));
+CleanUpIntent IntentFor(const CleanUp& cleanUp, int area, int64_t n,
+                        const FileListHeaderRecord& file, std::string_view downloadPath) {
+  CleanUpIntent intent{
+      .step = static_cast<uint8_t>(cleanUp.mode.deletes ? CleanUpStep::Delete : CleanUpStep::Move),
+      .area = static_cast<uint32_t>(area),
+      .recordNumber = static_cast<uint32_t>(n),
+      .file = file};
+  intent.downloadPath.Set(downloadPath);
+  intent.holdingDirectory = cleanUp.config.cleanMoveDir;
+  return intent;
 }
 
-// The record is flagged before the file leaves its area, and the flag is taken back when it cannot
-// leave. So however the run fails or is stopped, a record without the flag has its file in the
-// area, and a flagged one has its file held (or deleted), if perhaps still in the area too. The
-// report names the file before any of it is done.
-void DisposeOf(CleanUp& cleanUp, File& header, int64_t n, const FileListHeaderRecord& file,
-               std::string_view downloadPath, bool flagged) {
+// The journal names the file before anything is done to it, and forgets it once it is done or
+// given up. The record is flagged before the file leaves its area, and the flag is taken back when
+// it cannot leave. So however the run fails or is stopped, a record without the flag has its file
+// in the area, and a flagged one has its file held (or deleted), if perhaps still in the area too;
+// and the next run knows which flagged file was ours. The report names the file before any of it
+// is done.
+void DisposeOf(CleanUp& cleanUp, File& header, int area, int64_t n,
+               const FileListHeaderRecord& file, std::string_view downloadPath) {
   const bool moving = !cleanUp.mode.deletes;
   const FileFlag flag = moving ? IsOffline : IsDeleted;
   const std::string path = JoinPath(downloadPath, file.fileName.View());
@@ -67,35 +69,31 @@ void DisposeOf(CleanUp& cleanUp, File& header, int64_t n, const FileListHeaderRe
   ShowScreen();
 
   Disposal step = CheckPlaces(downloadPath, file, moving ? &cleanUp.holding : nullptr);
-  if (step.outcome == Disposal::Done && moving) {
-    step = CopyToHolding(downloadPath, file, cleanUp.holding);
-  }
-  if (step.outcome == Disposal::OutOfRoom) StopOutOfRoom(cleanUp);
   if (step.outcome != Disposal::Done) return fail(step);
+  CleanUpJournal& journal = *cleanUp.journal;
+  journal.WriteIntent(IntentFor(cleanUp, area, n, file, downloadPath));
+  if (moving) step = CopyToHolding(downloadPath, file, cleanUp.holding);
+  if (step.outcome != Disposal::Done) {
+    journal.ForgetIntent();
+    if (step.outcome == Disposal::OutOfRoom) StopOutOfRoom(cleanUp);
+    return fail(step);
+  }
 
-  if (!flagged) {
-    if (DosError error = SetFlag(header, n, flag, true); Failed(error)) {
-      fail({Disposal::MarkFailed, error});
-      cleanUp.report.Close();
-      Check(error, header, kWritingFlags);
-    }
+  if (DosError error = SetFlag(header, n, flag, true); Failed(error)) {
+    fail({Disposal::MarkFailed, error});
+    cleanUp.report.Close();
+    Check(error, header, kWritingFlags);
   }
   step = RemoveFromArea(downloadPath, file, moving);
-  if (step.outcome == Disposal::Done) return;
-  fail(step);
-  if (flagged) return;
-  cleanUp.report.Flush();
-  Check(SetFlag(header, n, flag, false), header, kWritingFlags);
+  if (step.outcome != Disposal::Done) {
+    fail(step);
+    cleanUp.report.Flush();
+    Check(SetFlag(header, n, flag, false), header, kWritingFlags);
+  }
+  journal.ForgetIntent();
 }
 
-bool IsLeftBehind(const CleanUp& cleanUp, const FileListHeaderRecord& file,
-                  std::string_view downloadPath) {
-  const bool moving = !cleanUp.mode.deletes;
-  if (!(moving ? IsOffline : IsDeleted)(file)) return false;
-  return IsLeftBehind(downloadPath, file, moving ? &cleanUp.holding : nullptr);
-}
-
-Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath) {
+Tallies CleanFiles(CleanUp& cleanUp, File& header, int number, std::string_view downloadPath) {
   Tallies area;
   for (int64_t n = 1, count = RecordCount<FileListHeaderRecord>(header); n <= count; ++n) {
     // Not read ahead: the host may be counting downloads while we move files.
@@ -117,10 +115,7 @@ Tallies CleanFiles(CleanUp& cleanUp, File& header, std::string_view downloadPath
       cleanUp.report << endLine;
     } else if (!IsDeleted(file) && !IsOffline(file)) {
       BeginFileLine(cleanUp.report, file, *date, age);
-      DisposeOf(cleanUp, header, n, file, downloadPath, false);
-    } else if (IsLeftBehind(cleanUp, file, downloadPath)) {
-      BeginFileLine(cleanUp.report, file, *date, age);  // a stopped run's, which is finished
-      DisposeOf(cleanUp, header, n, file, downloadPath, true);
+      DisposeOf(cleanUp, header, number, n, file, downloadPath);
     }
   }
   return area;
@@ -146,7 +141,7 @@ void CleanArea(CleanUp& cleanUp, int number, std::string_view name, std::string_
   File header = OpenHeader(cleanUp, number);
   ShowAreaName(number, name);
   WriteAreaHeading(cleanUp.report, number, name);
-  const Tallies area = CleanFiles(cleanUp, header, downloadPath);
+  const Tallies area = CleanFiles(cleanUp, header, number, downloadPath);
   WriteAreaTotals(cleanUp.report, area.qualified, downloadPath);
   CloseOrFail(header, kWritingFlags);
   ShowAreaFigures(area.processed);

@@ -1,8 +1,11 @@
 // The clean-up of one area: finds its redundant files, reports them and disposes of them.
 #pragma once
 
+#include <optional>
+
 #include "lib/suite/config.h"
 #include "lib/suite/log.h"
+#include "misc/clean_up/journal.h"
 #include "misc/clean_up/report.h"
 
 namespace misc {
@@ -17,6 +20,7 @@ struct CleanUp {
   HoldingDirectory holding;
   TextWriter report;
   Tallies run;
+  std::optional<CleanUpJournal> journal;  // in a live run
 };
 
 // Ends the program when there is no room to move a file to.

@@ -4,6 +4,7 @@
 
 #include "lib/ui/painting.h"
 #include "misc/clean_up/area_pass.h"
+#include "misc/clean_up/resume.h"
 #include "misc/common.h"
 #include "misc/functions.h"
 #include "platform/drives.h"
@@ -109,6 +110,10 @@ void CleanFileBase(const Job& job) {
   const auto host = ReadHostConfig(job.hostDir, CallSite{128}, CallSite{54});
   if (!host) EndWith("■ Unable to locate Ezycom configuration file CONFIG.<node>");
   const auto drives = AnalyseDrives(job, areas.paths);
+  // Before the report is begun, so that a second live run started meanwhile ends before it writes
+  // over this one's.
+  std::optional<CleanUpJournal> journal;
+  if (!mode.testOnly) journal.emplace(job.productDir);
 
   CleanUp cleanUp{.log = job.log,
                   .config = config,
@@ -117,15 +122,18 @@ void CleanFileBase(const Job& job) {
                   .fileBasePath = host->fileBasePath.Text(),
                   .today = DateToDays(Today()),
                   .holding = MeasureHoldingDirectory(config.cleanMoveDir.Text()),
-                  .report = CreateTextFile(job.productDir, "OrvClean.Res")};
+                  .report = CreateTextFile(job.productDir, "OrvClean.Res"),
+                  .journal = std::move(journal)};
   WriteReportHeading(cleanUp.report, mode, language, drives);
   PrintLine();
+  if (cleanUp.journal) FinishStoppedRun(cleanUp, areas.paths);
 
   const bool debug = job.commandLine.Has("DEBUG");
   if (debug) LogStep(job, "DEBUG Specified. Maximum of 15 areas will be processed");
   LogStep(job, "Begin area processing");
   const int selected = CleanSelectedAreas(cleanUp, areas, debug ? kDebugAreas : maxFileAreas);
   LogStep(job, "Completed area processing. " + Decimal(selected) + " areas processed");
+  if (cleanUp.journal) cleanUp.journal->Close();
 
   WriteRunTotals(cleanUp.report, mode, cleanUp.run);
   cleanUp.report.Close();

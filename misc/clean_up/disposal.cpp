@@ -1,5 +1,8 @@
 #include "misc/clean_up/disposal.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "lib/dos/checked_files.h"
 #include "lib/dos/paths.h"
 #include "lib/text/strings.h"
@@ -100,6 +103,14 @@ Disposal RemoveFromArea(std::string_view downloadPath, const FileListHeaderRecor
   const DosError error = DeleteFile(source);
   if (!Failed(error)) return {Disposal::Done};
   return {copied ? Disposal::CopiedOnly : Disposal::DeleteFailed, error};
+}
+
+DosError SetFlag(File& header, int64_t n, FileFlag flag, bool on) {
+  FileListHeaderRecord file;
+  if (DosError error = header.ReadAt(n, file); Failed(error)) return error;
+  flag.Set(file, on);
+  const int64_t offset = (n - 1) * sizeof file + offsetof(FileListHeaderRecord, fileFlags);
+  return header.WriteBlockAt(offset, BytesOf(std::as_const(file.fileFlags)));
 }
 
 bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& file,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lib/host/file_base.h"
+#include "platform/file.h"
 
 namespace misc {
 
@@ -34,6 +35,10 @@ Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord
 // The last step of either: the file leaves its area. After a copy, one already gone is no failure.
 Disposal RemoveFromArea(std::string_view downloadPath, const FileListHeaderRecord& file,
                         bool copied);
+
+// Only the flag byte is written, and from a fresh reading: the host does not heed our lock, and may
+// have counted a download or changed another flag during a long copy.
+DosError SetFlag(File& header, int64_t n, FileFlag flag, bool on);
 
 // A flagged file that a stopped run left in its area: deleted, or moved with its copy in place.
 bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& file,

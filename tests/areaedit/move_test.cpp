@@ -101,9 +101,10 @@ TEST_F(MoveTest, RefusesATargetInUseAndDoesNothingOntoItself) {
   const Snapshot before = SnapshotWithoutLog();
   const auto refused =
       Shows(10, 12, " Area is already allocated. Please select an unused area ", 0x4F);
-  EditFileAreas(MoveTo150(), refused, Bells(1), kSpace, kHome, kEnter, refused, Bells(1), kSpace,
-                kEsc, OnArea(1));
-  EditFileAreas(Goto(99), Alt('M'), kEnter, Bells(0), OnArea(99));
+  EXPECT_EQ(EditFileAreas(MoveTo150(), refused, Bells(1), kSpace, kHome, kEnter, refused, Bells(1),
+                          kSpace, kEsc, OnArea(1)),
+            0);
+  EXPECT_EQ(EditFileAreas(Goto(99), Alt('M'), kEnter, Bells(0), OnArea(99)), 0);
   EXPECT_TRUE(SnapshotWithoutLog() == before);
 }
 
@@ -124,7 +125,7 @@ TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
   Write(kCounts, Read(kCounts).substr(0, 200));  // which the move lengthens for area 150
   const Snapshot before = SnapshotWithoutLog(), moved = MovedTo150Board(before);
   ForEachFault(
-      [&] { return EditFileAreas(MoveTo150()); },
+      [&] { return TryFileAreas(MoveTo150()); },
       [&](const Outcome& outcome) {
         EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
         if (outcome.where.starts_with("changing") && outcome.where.ends_with("ORVANTA.CFG")) {

@@ -156,11 +156,12 @@ TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
   EXPECT_EQ(Files(), recorded);
 
   // The index is the last that a run writes: a run that has its caller record lacks nothing else,
-  // and gets its index record back.
+  // and gets its index record back. Whichever file is gone, the others still know the day.
   const struct {
     const char* deleted;
     Lines files;
-  } cases[] = {{"MSGBASE.IDX", {recorded[0], "\3\0\0\0\x96\xC4\0\0"s, recorded[2]}},
+  } cases[] = {{"MSGBASE.HIS", {"", recorded[1], recorded[2]}},
+               {"MSGBASE.IDX", {recorded[0], "\3\0\0\0\x96\xC4\0\0"s, recorded[2]}},
                {"ORVANTA.HIS", {recorded[0], recorded[1], ""}}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.deleted);
@@ -170,6 +171,29 @@ TEST_F(HistoryRun, RunsOnceADayAndDoesWithoutUsersAndCallers) {
     EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
     EXPECT_EQ(Files(), test.files);
   }
+}
+
+// A run without slots leaves no block to tell its day by.
+TEST_F(HistoryRun, RecordsADayWithoutSlotsOnce) {
+  RunOn(4);
+  SetSlots(0);
+  ASSERT_EQ(RunOn(5), 0);
+  const Lines recorded = Files();
+  for (int again = 2; again <= 3; ++again) {
+    SCOPED_TRACE(again);
+    EXPECT_EQ(RunOn(5), 0);
+    EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
+    EXPECT_EQ(Files(), recorded);
+  }
+  EXPECT_EQ(Read("ORVANTA.HIS").size(), 2 * 268);
+  EXPECT_THAT(NumbersOf(Read("MSGBASE.IDX")), ElementsAre(1, 40326, 3, 50326));
+  EXPECT_THAT(Links(), ElementsAre(0, 0));
+
+  // Stopped before its index record, it gets that back, pointing past the last block.
+  Resize("MSGBASE.IDX", 8);
+  EXPECT_EQ(RunOn(5), 0);
+  EXPECT_EQ(terminal.output, "■ History processing already run today!\n");
+  EXPECT_EQ(Files(), recorded);
 }
 
 TEST_F(HistoryRun, FindsTheHeaderFilesBelowTheNodesMessageBasePath) {

@@ -1,11 +1,13 @@
 #include <fstream>
 
 #include "lib/dos/paths.h"
+#include "misc/clean_up/journal.h"
 #include "tests/misc/misc_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using misc::CleanUpIntent;
 
 class CleanUpTest : public MiscTest {
  protected:
@@ -39,6 +41,24 @@ class CleanUpTest : public MiscTest {
   // For a run that may have ended before it began the report.
   static std::string AnyReport() { return FileExists("ORVCLEAN.RES") ? Report() : ""; }
   static std::string ContentOf(const std::string& name) { return Fit(name, 2048); }
+
+  // What a run stopped between flagging A and taking it from its area leaves: A flagged and still
+  // there (with its held copy, in a move), and the journal naming it. `change` spoils the journal.
+  static void LeaveAStoppedRun(bool deleting, const std::function<void(CleanUpIntent&)>& change) {
+    auto files = ReadRecords<FileListHeaderRecord>(FileAreaHeaderName(kBoardFileBase, 1));
+    misc::CleanUpIntent intent{.step = static_cast<uint8_t>(deleting ? misc::CleanUpStep::Delete
+                                                                     : misc::CleanUpStep::Move),
+                               .area = 1,
+                               .recordNumber = 1,
+                               .file = files[0]};
+    intent.downloadPath.Set("C:\\FILES\\1");
+    intent.holdingDirectory.Set("C:\\DELETED");
+    change(intent);
+    files[0].fileFlags = deleting ? 0x20 : 0x04;
+    WriteBoardRecords(FileAreaHeaderName(kBoardFileBase, 1), files);
+    if (!deleting) Write("\\DELETED\\A", ContentOf("A"));
+    Write("ORVCLEAN.JNL", BytesOf(std::as_const(intent)));
+  }
 
   Snapshot AllButOurOwn() const {
     Snapshot snapshot = TakeSnapshot();
@@ -185,6 +205,114 @@ TEST_F(CleanUpTest, AMoveNeverOverwrites) {
   EXPECT_THAT(Report(), Not(HasSubstr("FLAGGED")));
 }
 
+// A flag that the sysop set by hand is his choice, whichever the mode: such a file is counted, and
+// neither listed nor touched, even where a held copy of it makes it look like a stopped move.
+TEST_F(CleanUpTest, AFileFlaggedByHandStaysWhereItIs) {
+  const struct {
+    bool deleting;
+    uint8_t flag;
+    int goFlag;
+  } cases[] = {{true, 0x20, 0x20}, {false, 0x04, 0x04}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deleting ? "deleting" : "moving");
+    Configure([](ConfigRecord& config) { config.cleanMaxDownloads = 2; });
+    SetDeleting(c.deleting);
+    LayOut({{"Games", {{"GO.ZIP"}, {.name = "KEEP.ZIP", .fileFlags = c.flag}}}});
+    if (!c.deleting) Write("\\DELETED\\KEEP.ZIP", ContentOf("KEEP.ZIP"));
+    EXPECT_EQ(Misc("/FBCL"), 0);
+    EXPECT_THAT(Flags(), ElementsAre(c.goFlag, c.flag));
+    EXPECT_EQ(Read("\\FILES\\1\\KEEP.ZIP"), ContentOf("KEEP.ZIP"));
+    EXPECT_FALSE(FileExists("\\FILES\\1\\GO.ZIP"));
+    EXPECT_EQ(FileExists("\\DELETED\\GO.ZIP"), !c.deleting);
+    EXPECT_THAT(Report(), Not(HasSubstr("KEEP.ZIP")));
+    EXPECT_THAT(Report(), HasSubstr("Total files qualified for clean up      :       2\r\n"));
+    EXPECT_FALSE(FileExists("ORVCLEAN.JNL"));
+    std::filesystem::remove_all(Native("DELETED"));
+    MakeDirectories("C:\\DELETED");
+  }
+}
+
+// The journal names the one file that the next run finishes. One that names a file which is not
+// as it describes, being damaged, cut short or from another board, changes nothing. A run in TEST
+// mode leaves it for the live run.
+TEST_F(CleanUpTest, AStoppedRunsJournalFinishesOnlyTheFileItNames) {
+  const std::string leftAlone = " in area 1, which is not as it was noted. Left alone";
+  const struct {
+    const char* what;
+    bool deleting;
+    std::function<void(CleanUpIntent&)> change;
+    std::string logged;  // empty: nothing logged, and A is left as it is
+  } cases[] = {
+      {"as noted", true, [](auto&) {},
+       "■ CLEAN UP: Finishing the interrupted deletion of C:\\FILES\\1\\A"},
+      {"a move as noted", false, [](auto&) {},
+       "■ CLEAN UP: Finishing the interrupted move of C:\\FILES\\1\\A"},
+      {"another file", true, [](auto& i) { i.file.fileName.Set("GONE.ZIP"); },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\GONE.ZIP" + leftAlone},
+      {"another size", true, [](auto& i) { i.file.fileSize = 99; },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A" + leftAlone},
+      {"past the last record", true, [](auto& i) { i.recordNumber = 3; },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A" + leftAlone},
+      {"no record", true, [](auto& i) { i.recordNumber = 0; },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A" + leftAlone},
+      {"another path", true, [](auto& i) { i.downloadPath.Set("C:\\FILES\\2"); },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\2\\A" + leftAlone},
+      {"no such area", true, [](auto& i) { i.area = 7; },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A in area 7, which is not as it was noted. "
+       "Left alone"},
+      {"no such step", true, [](auto& i) { i.step = 9; },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A" + leftAlone},
+      {"a move held elsewhere", false, [](auto& i) { i.holdingDirectory.Set("C:\\FILES"); },
+       "■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A" + leftAlone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetDeleting(c.deleting);
+    LayOut({{"Games", {{"A"}, {"B"}}}});
+    MakeDirectories("C:\\FILES\\2");
+    LeaveAStoppedRun(c.deleting, c.change);
+    const std::string journal = Read("ORVCLEAN.JNL");
+    EXPECT_EQ(Misc("/FBCL TEST"), 0);
+    EXPECT_EQ(Read("ORVCLEAN.JNL"), journal);
+    EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
+
+    EXPECT_EQ(Misc("/FBCL"), 0);
+    const bool finished = c.logged.find("Finishing") != c.logged.npos;
+    EXPECT_EQ(FileExists("\\FILES\\1\\A"), !finished);
+    if (!finished) {
+      EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
+    }
+    EXPECT_THAT(Flags(), ElementsAre(c.deleting ? 0x20 : 0x04, c.deleting ? 0x20 : 0x04));
+    EXPECT_THAT(Logged(), testing::Contains(c.logged));
+    EXPECT_THAT(Report(), Not(HasSubstr(Pad("A", 13))));
+    EXPECT_FALSE(FileExists("ORVCLEAN.JNL"));
+  }
+
+  // Stopped while it wrote its note, the run had changed nothing yet.
+  LayOut({{"Games", {{"A"}}}});
+  LeaveAStoppedRun(true, [](auto&) {});
+  Write("ORVCLEAN.JNL", Read("ORVCLEAN.JNL").substr(0, 100));
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
+  EXPECT_THAT(Logged(), Not(testing::Contains(HasSubstr("ORVCLEAN.JNL"))));
+}
+
+// A second clean-up started while one runs would take that one's note for a stopped run's, and
+// write over its report.
+TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
+  LayOut({{"Games", {{"A"}}}});
+  Write("ORVCLEAN.RES", "the running one's");
+  auto running = OpenOrCreateFile("C:\\ORVANTA\\ORVCLEAN.JNL", Sharing::DenyWrite);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(Misc("/FBCL"), 86);
+  EXPECT_EQ(Report(), "the running one's");
+  EXPECT_THAT(Flags(), ElementsAre(0));
+  EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
+  Ignore(running->CloseFile());
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  EXPECT_THAT(Flags(), ElementsAre(4));
+}
+
 // A file that was dealt with leaves its line open: the next file line starts a new one, and the
 // blank in front of the area's totals ends it.
 TEST_F(CleanUpTest, ALiveReportEndsAHandledFilesLineWithWhatFollows) {
@@ -296,19 +424,40 @@ TEST_F(CleanUpTest, TheRunMarkerServesOnceHoweverTheRunEnds) {
 
 class CleanUpFaultTest : public CleanUpTest {
  protected:
-  CleanUpFaultTest() { LayOut({{"Games", {{"A"}, {"USED", 2048, {1995, 3, 5}, 9}, {"B"}}}}); }
+  // KEEP is flagged by the sysop, and in a move has a held copy as well: just what a stopped
+  // run would leave, but no run of ours began it.
+  void FlagKeepByHand(bool deleting) {
+    auto files = Files();
+    files[3].fileFlags = deleting ? 0x20 : 0x04;
+    WriteBoardRecords(FileAreaHeaderName(kBoardFileBase, 1), files);
+    if (!deleting) Write("\\DELETED\\KEEP", ContentOf("KEEP"));
+  }
 
   // At every failure and stop, for each redundant file: without its flag it is whole in its area;
   // with it, it is whole in the holding directory (a move) or may be gone (a deletion). Where it is
-  // left flagged in its area, or in both places, the report names it. The next run ends the work.
-  void AtEachFault(bool deleting, const std::function<void()>& checkNextRun) {
+  // left flagged in its area, or in both places, the report names it. The next run ends the work,
+  // and KEEP stays where and as the sysop left it. A run that finishes a stopped one's A names A
+  // in the log instead, or leaves it to the journal.
+  void AtEachFault(bool deleting, bool fromStoppedRun, const std::function<void()>& checkNextRun) {
     SetDeleting(deleting);
+    fs::remove_all(Native("DELETED"));
+    MakeDirectories("C:\\DELETED");
+    LayOut({{"Games", {{"A"}, {"USED", 2048, {1995, 3, 5}, 9}, {"B"}, {"KEEP"}}}});
+    FlagKeepByHand(deleting);
+    if (fromStoppedRun) LeaveAStoppedRun(deleting, [](auto&) {});
+    const int keepFlag = deleting ? 0x20 : 0x04;
+    const auto keepIsAsLeft = [&] {
+      EXPECT_EQ(Flags()[3], keepFlag);
+      EXPECT_EQ(Read("\\FILES\\1\\KEEP"), ContentOf("KEEP"));
+    };
     ForEachFault([&] { return Misc("/FBCL"); },
                  [&](const Outcome& outcome) {
                    const std::string report = AnyReport();
+                   // A finish that fails gives the file back to the pass, which tries again.
                    EXPECT_TRUE(outcome.killed ||
                                outcome.errorlevel == DosErrorCode(outcome.injected) ||
-                               Contains(report, " fail\r\n"));
+                               Contains(report, " fail\r\n") ||
+                               (fromStoppedRun && Contains(Read("ORVANTA.LOG"), "Could not")));
                    for (int n : {0, 2}) {
                      const std::string name = n == 0 ? "A" : "B";
                      SCOPED_TRACE(name);
@@ -322,31 +471,44 @@ class CleanUpFaultTest : public CleanUpTest {
                      if (flagged && !deleting) {
                        EXPECT_EQ(Read("\\DELETED\\" + name), ContentOf(name));
                      }
-                     if (inArea && (flagged || held)) {
+                     if (!inArea || !(flagged || held)) continue;
+                     if (fromStoppedRun && n == 0) {
+                       EXPECT_TRUE(Contains(Read("ORVANTA.LOG"), "interrupted") ||
+                                   !Read("ORVCLEAN.JNL").empty());
+                     } else {
                        EXPECT_THAT(report, HasSubstr(Blanks(24) + Pad(name, 13)));
                      }
                    }
+                   keepIsAsLeft();
                    EXPECT_EQ(Misc("/FBCL"), 0);
                    EXPECT_FALSE(FileExists("\\FILES\\1\\?"));
                    EXPECT_EQ(Read("\\FILES\\1\\USED"), ContentOf("USED"));
+                   keepIsAsLeft();
+                   EXPECT_FALSE(FileExists("ORVCLEAN.JNL"));
                    checkNextRun();
                  });
   }
 };
 
 TEST_F(CleanUpFaultTest, AMoveNeverLeavesARecordPointingAtNothing) {
-  AtEachFault(false, [this] {
-    EXPECT_THAT(Flags(), ElementsAre(4, 0, 4));
-    EXPECT_EQ(Read("\\DELETED\\A") + Read("\\DELETED\\B"), ContentOf("A") + ContentOf("B"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Native("DELETED")), {}), 2);
-  });
+  for (bool fromStoppedRun : {false, true}) {
+    SCOPED_TRACE(fromStoppedRun ? "finishing a stopped run" : "from the start");
+    AtEachFault(false, fromStoppedRun, [this] {
+      EXPECT_THAT(Flags(), ElementsAre(4, 0, 4, 4));
+      EXPECT_EQ(Read("\\DELETED\\A") + Read("\\DELETED\\B"), ContentOf("A") + ContentOf("B"));
+      EXPECT_EQ(std::distance(fs::directory_iterator(Native("DELETED")), {}), 3);
+    });
+  }
 }
 
 TEST_F(CleanUpFaultTest, NoFileIsDeletedWithoutItsFlag) {
-  AtEachFault(true, [this] {
-    EXPECT_THAT(Flags(), ElementsAre(0x20, 0, 0x20));
-    EXPECT_TRUE(fs::is_empty(Native("DELETED")));
-  });
+  for (bool fromStoppedRun : {false, true}) {
+    SCOPED_TRACE(fromStoppedRun ? "finishing a stopped run" : "from the start");
+    AtEachFault(true, fromStoppedRun, [this] {
+      EXPECT_THAT(Flags(), ElementsAre(0x20, 0, 0x20, 0x20));
+      EXPECT_TRUE(fs::is_empty(Native("DELETED")));
+    });
+  }
 }
 
 }  // namespace
