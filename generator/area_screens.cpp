@@ -40,44 +40,26 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
   WritePlainHead(screen, run, 560);
 }
 
-// Figures go in from the left, each at its column moved on by what the ones before it grew.
-class FigureRow {
- public:
-  explicit FigureRow(std::string line) : line_(std::move(line)) {}
-
-  Placed Put(int column, const Figure& figure, std::string_view mask) {
-    const Placed placed = PutFigureAt(line_, column + grown_, figure, mask);
-    grown_ += placed.grown;
-    return placed;
-  }
-  int At(int column) const { return column + grown_; }
-  const std::string& Line() const { return line_; }
-
- private:
-  std::string line_;
-  int grown_ = 0;
-};
-
 void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
-  const std::string name = RecordText(Pad(area.Name(), 30)).Text();
-  FigureRow row(" │  " + Blanks(3) + "  │ " + name + " │ " + Blanks(6) + "  │  " + Blanks(6) +
-                " │  " + Blanks(11) + "  │");
-  const Placed number = row.Put(5, Whole(area.number), "###");
-  const int nameAt = row.At(12), nameEnd = row.At(42);
-  const Placed files = row.Put(45, Count(figures.files), "##,###");
-  const Placed downloads = row.Put(56, Count(figures.downloads), "##,###");
-  const int sizeBlanks = row.At(64);
-  const Placed kb = row.Put(66, Size(figures.kb, SizeUnit::Kilobytes), "#,###,###.#");
-  WriteColoured(screen, row.Line(),
+  std::string row = " │  " + Blanks(3) + "  │ " + RecordText(Pad(area.Name(), 30)).Text() + " │ " +
+                    Blanks(6) + "  │  " + Blanks(6) + " │  " + Blanks(11) + "  │";
+  const FigureField fields[] = {{5, Whole(area.number), "###"},
+                                {45, Count(figures.files), "##,###"},
+                                {56, Count(figures.downloads), "##,###"},
+                                {66, Size(figures.kb, SizeUnit::Kilobytes), "#,###,###.#"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  const Placed &number = placed[0], &files = placed[1], &downloads = placed[2], &kb = placed[3];
+  const int nameShift = number.grown, sizeShift = nameShift + files.grown + downloads.grown;
+  WriteColoured(screen, row,
                 {{number.first, kValue},
                  {number.end, kFrame},
-                 {nameAt, kValue},
-                 {nameEnd, kFrame},
+                 {12 + nameShift, kValue},
+                 {42 + nameShift, kFrame},
                  {files.first, kValue},
                  {files.end, kFrame},
                  {downloads.first, kValue},
                  {downloads.end, kFrame},
-                 {sizeBlanks, kValue},
+                 {64 + sizeShift, kValue},
                  {kb.first, kValue},
                  {kb.end, kFrame}});
   screen << endLine;
@@ -85,22 +67,23 @@ void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) 
 
 void WriteOverviewFoot(Bulletin& screen, const Run& run, const Tally& totals) {
   screen << kFrame << ' ' << run.LoadLanguageLine(447) << endLine;
-  FigureRow row(Blanks(32) + "Totals:   │" + Blanks(7) + "  │ " + Blanks(7) + " │ " + "  " +
-                Blanks(10) + "  │");
-  const Placed files = row.Put(44, Count(totals.files), "###,###");
-  const int downloadsFrame = row.At(53);
-  const Placed downloads = row.Put(55, Count(totals.downloads), "###,###");
-  const int sizeFrame = row.At(62);
-  const Placed kb = row.Put(67, Size(totals.kb, SizeUnit::Kilobytes), "########.#");
-  WriteColoured(screen, row.Line(),
+  std::string row = Blanks(32) + "Totals:   │" + Blanks(7) + "  │ " + Blanks(7) + " │ " + "  " +
+                    Blanks(10) + "  │";
+  const FigureField fields[] = {{44, Count(totals.files), "###,###"},
+                                {55, Count(totals.downloads), "###,###"},
+                                {67, Size(totals.kb, SizeUnit::Kilobytes), "########.#"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  const Placed &files = placed[0], &downloads = placed[1], &kb = placed[2];
+  const int downloadsShift = files.grown, sizeShift = downloadsShift + downloads.grown;
+  WriteColoured(screen, row,
                 {{1, kTotal},
                  {43, kFrame},
                  {files.first, kTotal},
-                 {downloadsFrame, kFrame},
-                 {downloadsFrame + 1, kTotal},
-                 {std::max(sizeFrame, downloads.end), kFrame},
-                 {std::min(row.At(65), kb.first), kTotal},
-                 {std::max(row.At(77), kb.end), kFrame}});
+                 {53 + downloadsShift, kFrame},
+                 {54 + downloadsShift, kTotal},
+                 {std::max(62 + sizeShift, downloads.end), kFrame},
+                 {std::min(65 + sizeShift, kb.first), kTotal},
+                 {std::max(77 + sizeShift + kb.grown, kb.end), kFrame}});
   screen << endLine;
   screen << kFrame << ' ' << run.LoadLanguageLine(448) << endLine;
 }
@@ -124,15 +107,17 @@ void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals
   // shorter.
   const std::string mostName = RecordText(figures.mostName).Text();
   const int nameEnd = 3 + mostName.size();
-  FigureRow row("│ " + mostName + "│  " + Blanks(6) + " │ " + Blanks(9));
-  const Placed count = row.Put(nameEnd + 3, Count(figures.mostCount), "##,###");
-  const Placed size = row.Put(nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), "#,###,###");
-  WriteColoured(screen, row.Line(),
+  std::string row = "│ " + mostName + "│  " + Blanks(6) + " │ " + Blanks(9);
+  const FigureField fields[] = {
+      {nameEnd + 3, Count(figures.mostCount), "##,###"},
+      {nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), "#,###,###"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  WriteColoured(screen, row,
                 {{3, kValue},
                  {nameEnd, kFrame},
-                 {count.first, kValue},
-                 {count.end, kFrame},
-                 {size.first, kValue}});
+                 {placed[0].first, kValue},
+                 {placed[0].end, kFrame},
+                 {placed[1].first, kValue}});
   screen << kFrame;
   // The plain file has its third bar one column further left; its head in the language file agrees.
   screen.ansi << " │" << kValue << ' ' << RecordText(Pad(area.Name(), 39)) << kFrame;

@@ -293,15 +293,6 @@ std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField>
   return placed;
 }
 
-FittedFigure FitBetween(std::string_view lead, const Figure& figure, std::string_view mask,
-                        std::string_view trail) {
-  const Mask parsed = ParseMask(mask);
-  std::string line = std::string(lead).append(parsed.width, ' ').append(trail);
-  const Placed placed = Fit(line, lead.size(), figure, parsed, {.start = false, .end = false});
-  const size_t first = placed.first - 1, end = placed.end - 1;
-  return {line.substr(0, first), line.substr(first, end - first), line.substr(end)};
-}
-
 std::string ZeroPadded(int64_t number, int digits) {
   const std::string text = Decimal(number);
   return Repeat('0', digits - std::ssize(text)) + text;

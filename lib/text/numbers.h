@@ -77,15 +77,6 @@ struct FigureField {
 };
 std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields);
 
-// A figure between two texts of a line that is written in pieces, where a colour or the like
-// comes between them. Both texts give up the blanks that the figure takes; a size's letter is the
-// one that `trail` begins with.
-struct FittedFigure {
-  std::string lead, figure, trail;
-};
-FittedFigure FitBetween(std::string_view lead, const Figure& figure, std::string_view mask,
-                        std::string_view trail);
-
 // "12", "-12".
 inline std::string Decimal(int64_t number) { return std::to_string(number); }
 

@@ -95,22 +95,16 @@ TEST(Masks, WriteAnyOtherFigureWhole) {
     EXPECT_EQ(FormatUsing(c.number, c.mask, Overflow::Widen), c.text) << c.mask << ' ' << c.number;
   }
 
-  // The lead and the figure are written with a colour between them.
+  // After a frame, the figure takes all but one of the blanks in front of its field.
   const struct {
-    const char* lead;
+    const char* mask;
     int64_t number;
-    const char* kept;
-    const char* figure;
+    const char* text;
   } leads[] = {
-      {" │  ", 123, " │  ", "123"}, {" │  ", 1234, " │ ", "1234"}, {" │  ", 12345, " │ ", "12345"},
-      {" │", 1234, " │", "1234"},   {"  ", 12345, " ", "12345"},
+      {" │  ###", 123, " │  123"}, {" │  ###", 1234, " │ 1234"}, {" │  ###", 12345, " │ 12345"},
+      {" │###", 1234, " │1234"},   {"  ###", 12345, " 12345"},
   };
-  for (const auto& c : leads) {
-    const FittedFigure fitted = FitBetween(c.lead, Whole(c.number), "###", "");
-    EXPECT_EQ(fitted.lead, c.kept) << c.number;
-    EXPECT_EQ(fitted.figure, c.figure) << c.number;
-    EXPECT_EQ(fitted.trail, "") << c.number;
-  }
+  for (const auto& c : leads) EXPECT_EQ(FormatFigure(Whole(c.number), c.mask), c.text) << c.number;
 
   // Files at column 9, the size at column 23 with its unit after it.
   const std::string line = "Files:          Size:           Kb end";
@@ -190,9 +184,14 @@ TEST(Masks, FitAFigureBetweenTheTextsBesideItsField) {
             " 99,999,999 Kb");
   EXPECT_EQ(FormatFigure(Size(999'999'999, SizeUnit::Kilobytes), "  #,###,### Kb"),
             "    976,562 Mb");  // 976,562.499 M
-  // Between two texts of a coloured line.
-  const FittedFigure between = FitBetween("  │  ", Count(1'234'567), "##,###", " │");
-  EXPECT_EQ(between.lead + '|' + between.figure + '|' + between.trail, "  │ |1234567| │");
+  // Several in a line: each keeps a blank between itself and the next one's field.
+  std::string row = "|" + Blanks(20) + "|";
+  const FigureField fields[] = {
+      {2, Count(1'234'567), "#####"}, {10, Count(7), "####"}, {16, Count(123'456), "#####"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  EXPECT_EQ(row, "|1234567    7 123456 |");
+  EXPECT_EQ(placed[0].end, 9);
+  EXPECT_EQ(placed[2].first, 15);
 }
 
 TEST(Masks, RoundDecimalsHalfUp) {
