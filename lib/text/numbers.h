@@ -12,7 +12,7 @@
 // What becomes of a number that is too wide for its field.
 enum class Overflow {
   Mark,   // "%" and the last digits
-  Widen,  // fitted as a whole figure (below)
+  Widen,  // fitted as a whole figure, as FormatFigure does (below)
 };
 
 // The mask is one field of "#", "," and ".", perhaps led by "+", "$$" or "**", with any literal
@@ -62,9 +62,8 @@ struct Placed {
 
 // A figure put into a line over its field, which begins at `column` (from 1) and is as wide as
 // `mask`. The start and the end of the line are known, so a figure may take every blank up to
-// either. A size's letter is the one that the line has after the field. Where a line holds
-// several figures, put them in from the right, so that one that grows the line moves none that is
-// still to come.
+// either. A size's letter is the one that the line has after the field. Figures whose fields have
+// only blanks between them go in together, through PutFiguresAt.
 Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::string_view mask);
 
 // Several figures in one line, at ascending columns. Each is fitted while the fields of those still

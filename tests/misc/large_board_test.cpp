@@ -43,6 +43,7 @@ TEST_F(LargeBoardTest, CleanUpScreenAndReportShowEveryFigureReadably) {
   has("% of total files that are redundant     : 100.00%");
   has("Disk space in use for unprocessed files :          0kb");
   EXPECT_EQ(terminal.Row(3), Pad("Area:     1 Big", 44) + " 12,287,977 MBytes,  12,000 Files");
+  for (const std::string& line : report) EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST_F(LargeBoardTest, UploadsAndAreaListsShowEveryFigureReadably) {
@@ -51,6 +52,7 @@ TEST_F(LargeBoardTest, UploadsAndAreaListsShowEveryFigureReadably) {
               testing::IsSupersetOf(
                   {Pad("BIG.ISO", 12) + "  " + Pad("Big", 35) + "      0   120,563k  05/03/95",
                    Pad("HUGE.ISO", 12) + "  " + Pad("Big", 35) + "      0  1,953,125k 05/03/95"}));
+  for (const std::string& line : ReadLines("UPLDLIST.TXT")) EXPECT_LE(line.size(), 79u) << line;
 
   EXPECT_EQ(Misc("/CLEAN /DIRS"), 0);
   EXPECT_THAT(terminal.output, HasSubstr("\nArea 999 located at "));

@@ -81,6 +81,9 @@ TEST_F(MiscTest, UserScreensKeepTheirColumnsForTodaysFigures) {
   EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Dan", 49) + Pad("65535", 13) + "1234567890");
   EXPECT_EQ(ReadAnsi("FPOINTS.ANS")[4],
             "~[1;32mDan~[1;31m" + Blanks(46) + "65535~[1;36m" + Blanks(5) + "1234567890");
+  for (const char* screen : {"ORVSTAT.ASC", "FPOINTS.ASC"}) {
+    for (const std::string& line : ReadLines(screen)) EXPECT_LE(line.size(), 79u) << line;
+  }
 }
 
 // The order of ties is defined by passes of exchanges at halving gaps, which is far slower.
