@@ -192,6 +192,11 @@ Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask,
   const size_t width = mask.width, fieldEnd = at + width;
   if (line.size() < fieldEnd) line.resize(fieldEnd, ' ');
   line.replace(at, width, width, ' ');
+  // Most figures fit, and need no other form.
+  if (const std::string whole = Field(Decimal(figure.value), mask); whole.size() <= width) {
+    line.replace(at, width, Repeat(mask.fill, width - whole.size()) + whole);
+    return {.first = static_cast<int>(at) + 1, .end = static_cast<int>(fieldEnd) + 1};
+  }
 
   size_t runStart = at, runEnd = fieldEnd;
   while (runStart > 0 && line[runStart - 1] == ' ') --runStart;
