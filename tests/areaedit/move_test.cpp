@@ -414,7 +414,6 @@ TEST_F(MoveTest, FilesOfSeveralBlocksMoveWholeOrNotAtAll) {
       const bool hit = operation == each.operation && path.ends_with(each.path);
       return hit && ++count == each.nth ? DosError::DeviceIoError : DosError::None;
     };
-    seam.countsOperations = false;
     EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
     seam.beforeFileOperation = {};
     EXPECT_TRUE(SnapshotWithoutLog() == before);

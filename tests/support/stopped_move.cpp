@@ -12,7 +12,6 @@ int StopMoveWithTheAreaTwice(int64_t source, int64_t target) {
     const bool fails = operation == FileOperation::Write && path.ends_with("FILES.EZY");
     return fails && ++writes > 1 ? DosError::DeviceIoError : DosError::None;
   };
-  seam.countsOperations = false;
   const AreaMove move{{kBoardHostDir, kBoardProductDir, kBoardFileBase}, source, target};
   const int errorlevel = RunProgram(
       [&](const std::string&) { MoveFileArea(move, {kBoardProductDir + "\\ORVANTA.LOG"}); }, "");
