@@ -65,13 +65,17 @@ bool RecordText::IsPlain() const {
     return (ControlBytes(EightAt(data)) | ControlBytes(EightAt(data + size - 8))) == 0;
   }
   if (size < 8) return std::ranges::none_of(text_, IsControlCode);
-  // Most texts hold none, so the blocks are all looked at, and the answer taken once. The last
-  // block ends with the text, and may go over some of the one before.
-  Block found{};
+  // Most texts hold none, so the blocks are all looked at, and the answer taken once: from the
+  // lowest byte in each place, and from any delete. The last block ends with the text, and may go
+  // over some of the one before.
+  Block lowest = BlockAt(data + size - kBlock);
+  Block deletes = Block(lowest == 127);
   for (size_t done = 0; done + kBlock < size; done += kBlock) {
-    found |= ControlBytes(BlockAt(data + done));
+    const Block bytes = BlockAt(data + done);
+    lowest = bytes < lowest ? bytes : lowest;
+    deletes |= Block(bytes == 127);
   }
-  return !HasAny(found | ControlBytes(BlockAt(data + size - kBlock)));
+  return !HasAny(Block(lowest < ' ') | deletes);
 }
 
 // What a block that overlaps the one before puts again is the same as that one put.
