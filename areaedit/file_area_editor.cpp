@@ -38,6 +38,13 @@ std::string ReadFileBasePath(std::string_view hostDir) {
   return ReadOrFail<HostConfigRecord>(file, 1, kRead).fileBasePath.Text();
 }
 
+// The form's choices that are made of two bits. The other bits are toggles of their own.
+constexpr BitGroup<FileAreaRecord> kListChoices[] = {
+    {&FileAreaRecord::listFlags, PermitsOfflineFiles.mask | KeepsFilesOffline.mask},
+    {&FileAreaRecord::listFlags, SortsByName.mask | SortsByDate.mask},
+    {&FileAreaRecord::listFlags, HasEzymastList.mask | HasOnlineList.mask},
+};
+
 void RefuseTarget() {
   const shell::Popup popup({9, 11, 11, 69}, BoxStyle::Single, kAlertColours);
   PrintAt(" Area is already allocated. Please select an unused area ", 10, 12, Colours(White, Red));
@@ -99,10 +106,11 @@ class FileAreas : public AreaBrowser {
       edited_ = stored_ = there ? found : stored_;
       return false;
     }
-    const auto area = Merged(found.area, stored_.area, edited_.area, &FileAreaRecord::listFlags,
-                             &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
-                             &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
-    const auto path = Merged(found.path, stored_.path, edited_.path, &FilePathRecord::pathFlags,
+    const auto area =
+        Merged(found.area, stored_.area, edited_.area, std::span(kListChoices),
+               &FileAreaRecord::listFlags, &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
+               &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
+    const auto path = Merged(found.path, stored_.path, edited_.path, {}, &FilePathRecord::pathFlags,
                              &FilePathRecord::downloadPath, &FilePathRecord::fileListPath,
                              &FilePathRecord::pathSecurity, &FilePathRecord::areaPassword);
     edited_ = stored_ = {area.record, path.record};

@@ -31,6 +31,11 @@ constexpr EditorRules kRules{
     .tabLeavesGroups = true,
 };
 
+// The name mode, a choice that the form keeps in three bits. The other bits are options of their
+// own.
+constexpr BitGroup<MessageAreaRecord> kNameMode[] = {
+    {&MessageAreaRecord::areaFlags, kNameModeBits}};
+
 constexpr std::string_view kMessageAreas = "MESSAGES.EZY";
 constexpr CallSite kAreaAccess{16};
 
@@ -91,10 +96,10 @@ class MessageAreas : public AreaBrowser {
       edited_ = stored_ = there ? found : stored_;
       return false;
     }
-    const auto merged =
-        Merged(found, stored_, edited_, &Area::areaFlags, &Area::areaFlags2, &Area::areaName,
-               &Area::upperText, &Area::shortText, &Area::longText, &Area::maxMessages,
-               &Area::wordValue, &Area::readSecurity, &Area::writeSecurity, &Area::thirdSecurity);
+    const auto merged = Merged(
+        found, stored_, edited_, std::span(kNameMode), &Area::areaFlags, &Area::areaFlags2,
+        &Area::areaName, &Area::upperText, &Area::shortText, &Area::longText, &Area::maxMessages,
+        &Area::wordValue, &Area::readSecurity, &Area::writeSecurity, &Area::thirdSecurity);
     edited_ = stored_ = merged.record;
     if (!std::ranges::equal(BytesOf(found), BytesOf(merged.record))) {
       WriteOrFail(areas, currentArea, merged.record, kAreaAccess);

@@ -247,6 +247,35 @@ TEST_F(FileAreaTest, ASaveKeepsAValueThatChangedMeanwhileAndMergesTheRest) {
   EXPECT_EQ(Path().minimumAge, 16);
 }
 
+// The offline files, the list control and the sort order are each a choice kept in two bits of one
+// byte. Ours and another's change of one choice are not mixed bit by bit: theirs stays, and row 24
+// says so. Choices that only one side changed merge. The area starts with sorting by name and
+// offline files permitted: 08h + 02h.
+TEST_F(FileAreaTest, AChoiceOfTwoBitsIsMergedWhole) {
+  const std::string browseKeys = "Enter=Edit, Up/Down=Browse";
+  const struct {
+    int field, spaces;
+    uint8_t theirs, expected;
+    bool gaveWay;
+  } cases[] = {
+      {24, 1, 0x02, 0x02, true},   // date, against none
+      {10, 2, 0x08, 0x08, true},   // kept offline, against none
+      {13, 1, 0x1A, 0x1A, true},   // Ezymast, against online
+      {24, 1, 0x09, 0x05, false},  // date, and theirs kept offline
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Change<FileAreaRecord>(kAreas, 1, [](auto& area) { area.listFlags = 0x0A; });
+    const auto meanwhile = [&] {
+      Change<FileAreaRecord>(kAreas, 1, [&](auto& area) { area.listFlags = c.theirs; });
+    };
+    EXPECT_EQ(EditFileAreas(Field(c.field), Times(c.spaces, kSpace), kEnter, meanwhile, kEsc,
+                            Asks(), kEnter, Shows(24, 1, c.gaveWay ? kMeanwhile : browseKeys)),
+              0);
+    EXPECT_EQ(Area().listFlags, c.expected);
+  }
+}
+
 // Whatever took area 2 from its number meanwhile, the save writes nothing at all.
 TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
   const auto moveTo6 = [] {

@@ -218,6 +218,15 @@ TEST_F(MessageAreaTest, ASaveWritesOverNoChangeThatItDidNotSee) {
                              Shows(4, 19, "[Unused] "), Shows(24, 1, notice)),
             0);
   EXPECT_EQ(Read(kMessages), changed);
+
+  // The name mode is one choice in three bits: asking for an alias (04h) against using one (02h)
+  // keeps theirs, rather than a mode with two bits that neither chose.
+  const auto usesAlias = [this] { ChangeArea(3, [](auto& area) { area.areaFlags = 0x02; }); };
+  ChangeArea(3, [](auto& area) { area.areaFlags = 0; });
+  EXPECT_EQ(EditMessageAreas(Goto(3), Field(13), kSpace, kEnter, usesAlias, kEsc, kEnter,
+                             Shows(24, 1, notice)),
+            0);
+  EXPECT_EQ(Area(3).areaFlags, 0x02);
 }
 
 TEST_F(MessageAreaTest, OnlyNoDeclinesASaveAndAFailedOneIsReported) {
