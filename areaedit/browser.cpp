@@ -33,6 +33,7 @@ void AreaBrowser::Browse() {
   }
   DrawEditorScreen();
   GoTo(1);
+  if (!openingNotice.empty()) shell::ShowStatus(openingNotice);
   while (true) {
     const int key = WaitKey();
     notice_ = 0;

@@ -70,6 +70,9 @@ class AreaBrowser {
   bool areaChanged = false;
 
  protected:
+  // On the status line until the first key, in place of the keys.
+  std::string openingNotice;
+
   // By which an area is listed and found.
   struct AreaNames {
     std::string name, otherName;

@@ -5,8 +5,8 @@
 #include "areaedit/file_area_save.h"
 #include "areaedit/global_change.h"
 #include "areaedit/global_menu.h"
-#include "areaedit/move_area.h"
 #include "areaedit/prompt.h"
+#include "lib/area_move/move.h"
 #include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -59,8 +59,13 @@ class FileAreas : public AreaBrowser {
         fileBasePath_(ReadFileBasePath(hostDir)),
         counts_(OpenFileCounts(fileBasePath_, Access::Read, CallSite{46})),
         log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {
-    if (FinishStoppedMove(Places(), log_))
-      config = ReadConfig(productDir, CallSite{78}, CallSite{13});
+    switch (FinishStoppedMove(Places(), log_)) {
+      case StoppedMove::Finished:
+        config = ReadConfig(productDir, CallSite{78}, CallSite{13});
+        break;
+      case StoppedMove::LeftAsItIs: openingNotice = kJournalNotMatching; break;
+      case StoppedMove::None: break;
+    }
     FinishStoppedSave(hostDir, productDir, log_);
   }
 

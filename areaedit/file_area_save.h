@@ -3,7 +3,7 @@
 // that the area never has one record new and the other old.
 #pragma once
 
-#include "areaedit/file_area_files.h"
+#include "lib/host/file_area_files.h"
 #include "lib/suite/log.h"
 
 namespace areaedit {

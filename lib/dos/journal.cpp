@@ -20,16 +20,22 @@ File WriteJournal(std::string_view directory, std::string_view name, std::string
   }
 }
 
-std::optional<File> HoldJournal(std::string_view directory, std::string_view name, CallSite site) {
-  const std::string path = JoinPath(directory, name);
-  if (IsMissing(path)) return std::nullopt;
-  auto opened = OpenFile(path, Access::ReadWrite, Sharing::DenyWrite);
-  if (opened.Error() == DosError::SharingConflict) return std::nullopt;
+std::optional<File> HoldJournal(std::string_view directory, std::string_view name, CallSite site,
+                                WhenBusy whenBusy) {
+  // No look before the open: while we wait, the holder may finish and delete the journal.
+  auto opened =
+      OpenFile(JoinPath(directory, name), Access::ReadWrite, Sharing::DenyWrite, whenBusy);
+  if (opened.Error() == DosError::FileNotFound) return std::nullopt;
+  if (opened.Error() == DosError::SharingConflict && whenBusy == WhenBusy::Fail)
+    return std::nullopt;
   return Labelled(std::move(opened), site, {std::string(directory), std::string(name)});
 }
 
 void ForgetJournal(std::string_view directory, std::string_view name, File& journal,
                    CallSite site) {
   CloseOrFail(journal, site);
-  Check(DeleteFile(JoinPath(directory, name)), site, directory, name);
+  // Another program that opened it between the two finds the changes done, and deletes it itself.
+  const DosError deleted = DeleteFile(JoinPath(directory, name));
+  if (deleted == DosError::FileNotFound || deleted == DosError::SharingConflict) return;
+  Check(deleted, site, directory, name);
 }

@@ -12,8 +12,10 @@
 File WriteJournal(std::string_view directory, std::string_view name, std::string_view bytes,
                   CallSite site);
 
-// Nothing when there is none, or when another program holds it.
-std::optional<File> HoldJournal(std::string_view directory, std::string_view name, CallSite site);
+// Nothing when there is none, or when another program holds it and we are not to wait. One that
+// its holder deletes while we wait is none.
+std::optional<File> HoldJournal(std::string_view directory, std::string_view name, CallSite site,
+                                WhenBusy whenBusy = WhenBusy::Fail);
 
 // Lets go of the journal and deletes it.
 void ForgetJournal(std::string_view directory, std::string_view name, File& journal, CallSite site);

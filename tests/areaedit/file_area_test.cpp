@@ -1,4 +1,4 @@
-#include "areaedit/move_area.h"
+#include "lib/area_move/move.h"
 #include "tests/areaedit/area_test.h"
 
 namespace {
@@ -280,7 +280,7 @@ TEST_F(FileAreaTest, AChoiceOfTwoBitsIsMergedWhole) {
 TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
   const auto moveTo6 = [] {
     const Log log{LogPath(ReadConfig(kBoardProductDir))};
-    areaedit::MoveFileArea({{kBoardHostDir, kBoardProductDir, kBoardFileBase}, 2, 6}, log);
+    MoveFileArea({{kBoardHostDir, kBoardProductDir, kBoardFileBase}, 2, 6}, log);
   };
   const auto putAnother = [this] {
     Change<FileAreaRecord>(kAreas, 2, [](auto& area) { area.areaName.Set("Another"); });
