@@ -119,7 +119,7 @@ class FileAreas : public AreaBrowser {
                              &FilePathRecord::downloadPath, &FilePathRecord::fileListPath,
                              &FilePathRecord::pathSecurity, &FilePathRecord::areaPassword);
     edited_ = stored_ = {area.record, path.record};
-    SaveFileArea(files, productDir, currentArea, found, stored_);
+    SaveFileArea(files, hostDir, productDir, currentArea, found, stored_);
     return !area.gaveWay && !path.gaveWay;
   }
 

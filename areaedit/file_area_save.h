@@ -10,8 +10,8 @@ namespace areaedit {
 
 // Writes `saved` as area n, where the files, open to write, hold `found`. Failures are fatal
 // reports.
-void SaveFileArea(FileAreaFiles& files, std::string_view productDir, int64_t n,
-                  const FileArea& found, const FileArea& saved);
+void SaveFileArea(FileAreaFiles& files, std::string_view hostDir, std::string_view productDir,
+                  int64_t n, const FileArea& found, const FileArea& saved);
 
 // Whether there was a stopped save to finish. The files are opened only then, unless given.
 bool FinishStoppedSave(std::string_view hostDir, std::string_view productDir, const Log& log,

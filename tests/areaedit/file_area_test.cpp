@@ -348,9 +348,9 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
 }
 
 // The journal of a save of area 1 that was stopped after it: the next opening finishes the save
-// when each record is as the save found it or as it wrote it, and otherwise leaves what another has
-// written since. One cut short was stopped before anything else was written. While another shell
-// holds it, its save is under way and is left to it.
+// when the journal is of this board and each record is as the save found it or as it wrote it, and
+// otherwise leaves what another has written since. One cut short was stopped before anything else
+// was written. While another shell holds it, its save is under way and is left to it.
 TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
   const std::string areas = Read(kAreas), paths = Read(kPaths), journalPath = "ORVSAVE.JNL";
   const std::string oldArea = areas.substr(0, 128), oldPath = paths.substr(0, 256);
@@ -359,9 +359,11 @@ TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
   newPath.replace(135, 9, "\x02pw" + Blanks(6));
   otherArea[1] = 'O';
   const std::string records = oldArea + oldPath + newArea + newPath;
-  const std::string journal = std::string("\1\0\0\0", 4) + records;
+  const auto board = [](std::string place) { return char(place.size()) + Pad(place, 255); };
+  const std::string journal = std::string("\1\0\0\0", 4) + records + board("C:\\EZY\\");
   const std::string finished = "* 09:05  ■ Finished interrupted save of area ";
   const std::string dropped = "* 09:05  ■ Interrupted save of area ";
+  const std::string notOurs = "* 09:05  ■ ORVSAVE.JNL does not match the board and was dropped";
   const struct {
     std::string journal, area, path, areaAfter, pathAfter, logged;
   } cases[] = {
@@ -370,8 +372,12 @@ TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
       {journal, newArea, newPath, newArea, newPath, finished + "1"},
       {journal, otherArea, oldPath, otherArea, oldPath, dropped + "1 dropped: changed meanwhile"},
       {journal.substr(0, 500), oldArea, oldPath, oldArea, oldPath, ""},
-      {std::string("\x29\0\0\0", 4) + records, oldArea, oldPath, oldArea, oldPath,
-       dropped + "41 dropped: changed meanwhile"},
+      {std::string("\x29\0\0\0", 4) + records + board("C:\\EZY\\"), oldArea, oldPath, oldArea,
+       oldPath, dropped + "41 dropped: changed meanwhile"},
+      // Another board's, whose area 1 held the same bytes, and one longer than any of ours.
+      {std::string("\1\0\0\0", 4) + records + board("D:\\EZY\\"), oldArea, oldPath, oldArea,
+       oldPath, notOurs},
+      {journal + "x", oldArea, oldPath, oldArea, oldPath, notOurs},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.logged + " " + Decimal(c.journal.size()));
