@@ -2,12 +2,12 @@
 
 #include "areaedit/edited_record.h"
 #include "areaedit/file_area_form.h"
-#include "areaedit/file_area_save.h"
 #include "areaedit/global_change.h"
 #include "areaedit/global_menu.h"
 #include "areaedit/prompt.h"
 #include "lib/area_move/move.h"
 #include "lib/dos/records.h"
+#include "lib/host/file_area_save.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 
@@ -136,6 +136,8 @@ class FileAreas : public AreaBrowser {
   void MoveArea() {
     const int64_t source = currentArea;
     while (PickArea() && currentArea != source) {
+      // Another shell's stopped save of either area would be moved, or written over, half done.
+      if (FinishStoppedSave(hostDir, productDir, log_)) GoTo(currentArea);
       const AreaMove move{Places(), source, currentArea};
       if (!stored_.area.areaName.IsEmpty() || TargetHoldsFiles(move)) {
         RefuseTarget();
@@ -154,7 +156,7 @@ class FileAreas : public AreaBrowser {
 
   void GlobalChange() {
     RunGlobalMenu(*this, "w files:", [this](int entry, const std::string& groups) {
-      if (ChangeFileAreas(hostDir, entry, groups)) ReadAreaRecords();
+      if (ChangeFileAreas(hostDir, productDir, log_, entry, groups)) ReadAreaRecords();
     });
   }
 

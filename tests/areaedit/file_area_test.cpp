@@ -1,5 +1,6 @@
 #include "lib/area_move/move.h"
 #include "tests/areaedit/area_test.h"
+#include "tests/support/stopped_save.h"
 
 namespace {
 
@@ -400,6 +401,37 @@ TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
   EXPECT_EQ(EditFileAreas(), 0);
   EXPECT_EQ(Read(journalPath), journal);
   EXPECT_EQ(Read(kAreas), areas);
+}
+
+// Another shell, stopped while it saved a new name and password of area 1, held its journal when
+// this editor opened. A global change or a move that comes after first finishes that save, which
+// it would otherwise leave as a half edit that looks changed meanwhile.
+TEST_F(FileAreaTest, AGlobalChangeOrAMoveFinishesAnotherShellsStoppedSaveFirst) {
+  const auto rename = [](FileArea& area) {
+    area.area.areaName.Set("Renamed");
+    area.path.areaPassword.Set("pw");
+  };
+  const struct {
+    std::vector<int> keys;
+    int area;
+    uint8_t minimumAge;
+  } cases[] = {{{kAltF10, kDown, kDown, kDown, kEnter, kEnter, '1', '8', kEnter}, 1, 18},
+               {{Alt('M'), kDown, kDown, kEnter}, 3, 0}};
+  const Snapshot before = TakeSnapshot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    RestoreSnapshot(before);
+    ASSERT_EQ(StopSaveHalfDone(1, rename), 57);
+    auto otherShell = OpenFile("ORVSAVE.JNL", Access::ReadWrite, Sharing::DenyWrite);
+    ASSERT_TRUE(otherShell);
+    EXPECT_EQ(EditFileAreas([&] { Ignore(otherShell->CloseFile()); }, c.keys), 0);
+    EXPECT_EQ(Area(c.area).areaName.Text(), "Renamed");
+    EXPECT_EQ(Path(c.area).areaPassword.Text(), "pw");
+    EXPECT_EQ(Path(c.area).minimumAge, c.minimumAge);
+    EXPECT_TRUE(IsMissing("ORVSAVE.JNL"));
+    EXPECT_THAT(ReadLines("ORVANTA.LOG"),
+                testing::Contains("* 09:05  ■ Finished interrupted save of area 1"));
+  }
 }
 
 TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {

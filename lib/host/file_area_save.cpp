@@ -1,4 +1,4 @@
-#include "areaedit/file_area_save.h"
+#include "lib/host/file_area_save.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,6 @@
 #include "lib/dos/transaction.h"
 #include "lib/text/strings.h"
 
-namespace areaedit {
 namespace {
 
 // Among the suite's files, where the board's programs do not look.
@@ -104,5 +103,3 @@ bool FinishStoppedSave(std::string_view hostDir, std::string_view productDir, co
   ForgetJournal(productDir, kSaveJournal, *held, kJournal);
   return true;
 }
-
-}  // namespace areaedit
