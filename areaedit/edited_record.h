@@ -88,14 +88,16 @@ MergedRecord<T> Merged(const T& found, const T& before, const T& after,
 
 // Whether a record still holds the area that it held when it was read. An area is known by its name
 // and by a second text, such as its download path: one whose name is gone has been moved or
-// deleted, and one whose two texts both differ is another area, put at this number meanwhile.
+// deleted, an unused record that has a name now has been given another area, and one whose two
+// texts both differ is another area, put at this number meanwhile.
 template <class Name, class Other>
 bool IsSameArea(const Name& nameBefore, const Name& nameFound, const Other& otherBefore,
                 const Other& otherFound) {
   const bool nameGone = !nameBefore.IsEmpty() && nameFound.IsEmpty();
+  const bool nameCame = nameBefore.IsEmpty() && !nameFound.IsEmpty();
   const bool bothDiffer =
       nameBefore.View() != nameFound.View() && otherBefore.View() != otherFound.View();
-  return !nameGone && !bothDiffer;
+  return !nameGone && !nameCame && !bothDiffer;
 }
 
 }  // namespace areaedit

@@ -277,7 +277,7 @@ TEST_F(FileAreaTest, AChoiceOfTwoBitsIsMergedWhole) {
   }
 }
 
-// Whatever took area 2 from its number meanwhile, the save writes nothing at all.
+// Whatever took the area from its number meanwhile, or put another at it, the save writes nothing.
 TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
   const auto moveTo6 = [] {
     const Log log{LogPath(ReadConfig(kBoardProductDir))};
@@ -288,10 +288,19 @@ TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
     Change<FilePathRecord>(kPaths, 2, [](auto& path) { path.downloadPath.Set("C:\\OTHER"); });
   };
   const auto cutShort = [this] { Write(kPaths, Read(kPaths).substr(0, 256 + 100)); };
+  // Unused area 3, which another shell makes an area of, or into which it moves one, that has no
+  // download path yet.
+  const auto madeElsewhere = [this] {
+    Change<FileAreaRecord>(kAreas, 3, [](auto& area) { area.areaName.Set("Made elsewhere"); });
+  };
   const struct {
+    int area;
     std::function<void()> meanwhile;
     std::string shown;
-  } cases[] = {{moveTo6, "[Unused]"}, {putAnother, "Another"}, {cutShort, "Tools"}};
+  } cases[] = {{2, moveTo6, "[Unused]"},
+               {2, putAnother, "Another"},
+               {2, cutShort, "Tools"},
+               {3, madeElsewhere, "Made elsewhere"}};
   const Snapshot before = TakeSnapshot();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -301,8 +310,8 @@ TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
       c.meanwhile();
       changed = SnapshotWithoutLog();
     };
-    EXPECT_EQ(EditFileAreas(kDown, kEnter, "X\r", kDown, kDown, kDown, "pw\r", meanwhile, kCtrlF10,
-                            Shows(4, 19, c.shown + ' '), Shows(24, 1, kMeanwhile)),
+    EXPECT_EQ(EditFileAreas(Goto(c.area), kEnter, "X\r", kDown, kDown, kDown, "pw\r", meanwhile,
+                            kCtrlF10, Shows(4, 19, c.shown + ' '), Shows(24, 1, kMeanwhile)),
               0);
     EXPECT_TRUE(SnapshotWithoutLog() == changed);
   }
