@@ -357,6 +357,31 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
       });
 }
 
+// Another shell's editor that opens while a save runs must find the save's journal held whenever
+// it is on the disk, or it would take the save for a stopped one, or for one cut short, and finish
+// or delete it under the save. Only the save's own delete of it, after it let go, is left out.
+TEST_F(FileAreaTest, ASavesJournalIsHeldWheneverItIsThere) {
+  const std::filesystem::path journal = Native("ORVANTA/ORVSAVE.JNL");
+  int probes = 0, unheld = 0;
+  bool probing = false;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    const bool forgets = operation == FileOperation::Delete && path.ends_with("ORVSAVE.JNL");
+    if (probing || forgets || !std::filesystem::exists(journal)) return DosError::None;
+    probing = true;
+    ++probes;
+    const auto opened = OpenFile("C:\\ORVANTA\\ORVSAVE.JNL", Access::ReadWrite, Sharing::DenyWrite);
+    unheld += opened.Error() != DosError::SharingConflict;
+    probing = false;
+    return DosError::None;
+  };
+  seam.countsOperations = false;
+  EXPECT_EQ(EditFileAreas(kEnter, "N\r", kCtrlF10, kEsc), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(Area().areaName.Text(), "Names and Toys");
+  EXPECT_GT(probes, 0);
+  EXPECT_EQ(unheld, 0);
+}
+
 // The journal of a save of area 1 that was stopped after it: the next opening finishes the save
 // when the journal is of this board and each record is as the save found it or as it wrote it, and
 // otherwise leaves what another has written since. One cut short was stopped before anything else
