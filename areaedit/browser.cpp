@@ -101,10 +101,11 @@ void AreaBrowser::ShowHelp() const {
                       "Press a key to return to editor");
 }
 
-// What gave way is shown as it is now, and nothing of it is left to save.
+// The area is shown as it is now, and nothing of what gave way is left to save.
 void AreaBrowser::SaveArea() {
-  if (!WriteAreaRecords()) {
-    ShowArea();
+  const Saved saved = WriteAreaRecords();
+  if (saved != Saved::kAsShown) ShowArea();
+  if (saved == Saved::kNotAll) {
     notice_ = kChangedMeanwhile;
     ShowStatusLine(kChangedMeanwhile);
   }

@@ -99,7 +99,7 @@ class FileAreas : public AreaBrowser {
     edited_ = stored_ = files.Read(currentArea);
   }
 
-  bool WriteAreaRecords() override {
+  Saved WriteAreaRecords() override {
     FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
     FinishStoppedSave(hostDir, productDir, log_, &files);
     FileArea found;
@@ -109,7 +109,7 @@ class FileAreas : public AreaBrowser {
     if (!there || !IsSameArea(stored_.area.areaName, found.area.areaName, stored_.path.downloadPath,
                               found.path.downloadPath)) {
       edited_ = stored_ = there ? found : stored_;
-      return false;
+      return Saved::kNotAll;
     }
     const auto area =
         Merged(found.area, stored_.area, edited_.area, std::span(kListChoices),
@@ -118,9 +118,12 @@ class FileAreas : public AreaBrowser {
     const auto path = Merged(found.path, stored_.path, edited_.path, {}, &FilePathRecord::pathFlags,
                              &FilePathRecord::downloadPath, &FilePathRecord::fileListPath,
                              &FilePathRecord::pathSecurity, &FilePathRecord::areaPassword);
-    edited_ = stored_ = {area.record, path.record};
+    const FileArea saved{area.record, path.record};
+    const bool asShown = BytesOf(saved) == BytesOf(std::as_const(edited_));
+    edited_ = stored_ = saved;
     SaveFileArea(files, hostDir, productDir, currentArea, found, stored_);
-    return !area.gaveWay && !path.gaveWay;
+    if (area.gaveWay || path.gaveWay) return Saved::kNotAll;
+    return asShown ? Saved::kAsShown : Saved::kWithOthersChanges;
   }
 
   void EditArea() override {

@@ -220,7 +220,10 @@ TEST_F(FileAreaTest, ASaveKeepsWhatTheBoardWroteMeanwhile) {
                            [](auto& area) { area.listFlags |= 0x01, area.reserved4[0] = 9; });
     Change<FilePathRecord>(kPaths, 1, [](auto& path) { path.minimumAge = 16; });
   };
-  EXPECT_EQ(EditFileAreas(Field(14), kSpace, meanwhile, kCtrlF10, kCtrlF10), 0);
+  // The form shows at once what the save took in.
+  EXPECT_EQ(EditFileAreas(Field(14), kSpace, meanwhile, kCtrlF10, Shows(13, 66, "16 "),
+                          Shows(13, 19, "Yes & keep offline"), kCtrlF10),
+            0);
   EXPECT_EQ(Area().listFlags, 0x49);
   EXPECT_EQ(Area().reserved4[0], 9);
   EXPECT_EQ(Path().minimumAge, 16);

@@ -227,6 +227,13 @@ TEST_F(MessageAreaTest, ASaveWritesOverNoChangeThatItDidNotSee) {
                              Shows(24, 1, notice)),
             0);
   EXPECT_EQ(Area(3).areaFlags, 0x02);
+
+  // Another's change that merges without a clash is shown as soon as the save took it in.
+  const auto levelRaised = [this] { ChangeArea(3, [](auto& area) { area.readSecurity = 77; }); };
+  EXPECT_EQ(EditMessageAreas(Goto(3), Field(21), kSpace, kEnter, levelRaised, kCtrlF10,
+                             Shows(10, 19, "77 "), Shows(9, 66, "Yes")),
+            0);
+  EXPECT_EQ(Area(3).readSecurity, 77);
 }
 
 TEST_F(MessageAreaTest, OnlyNoDeclinesASaveAndAFailedOneIsReported) {
