@@ -54,7 +54,7 @@ struct BitGroup {
 
 // What differs between `before` and `after` goes onto `found`, so that what others have written
 // since `before` was read stays, and none of their changes is written over. It goes byte by byte
-// except in `fields`: the flag bytes, texts and 16-bit numbers that can be edited.
+// except in `fields`, the flag bytes, texts and 16-bit numbers that can be edited, and in `groups`.
 template <Record T, class... Fields>
 MergedRecord<T> Merged(const T& found, const T& before, const T& after,
                        std::span<const BitGroup<std::type_identity_t<T>>> groups,
