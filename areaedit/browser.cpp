@@ -65,6 +65,11 @@ void AreaBrowser::Browse() {
 }
 
 void AreaBrowser::GoTo(int64_t area) {
+  // A save's notice speaks of the area that it saved, as the screen shows it.
+  if (notice_ && area != currentArea) {
+    notice_ = 0;
+    ShowStatusLine(kBrowseKeys);
+  }
   currentArea = area;
   ReadAreaRecords();
   ShowArea();

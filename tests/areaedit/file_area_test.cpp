@@ -280,6 +280,19 @@ TEST_F(FileAreaTest, AChoiceOfTwoBitsIsMergedWhole) {
   }
 }
 
+// A save asked for before a jump to another area says on row 24 that its area was changed
+// meanwhile, until that other area is shown.
+TEST_F(FileAreaTest, ASavesNoticeGoesWithItsArea) {
+  const auto renamed = [this] {
+    Change<FileAreaRecord>(kAreas, 1, [](auto& area) { area.areaName.Set("Other"); });
+  };
+  EXPECT_EQ(EditFileAreas(kEnter, "N\r", kEsc, "n\r", renamed, kAltF1, Asks(), kEnter,
+                          Shows(24, 1, kMeanwhile), Shows(4, 19, "Other "), "2\r", OnArea(2),
+                          Shows(24, 1, "Enter=Edit, Up/Down=Browse")),
+            0);
+  EXPECT_EQ(Area().areaName.Text(), "Other");
+}
+
 // Whatever took the area from its number meanwhile, or put another at it, the save writes nothing.
 TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
   const auto moveTo6 = [] {
