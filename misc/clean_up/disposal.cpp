@@ -113,6 +113,11 @@ DosError SetFlag(File& header, int64_t n, FileFlag flag, bool on) {
   return header.WriteBlockAt(offset, BytesOf(std::as_const(file.fileFlags)));
 }
 
+DosError MarkOnDisk(File& header, int64_t n, FileFlag flag) {
+  if (DosError error = SetFlag(header, n, flag, true); Failed(error)) return error;
+  return header.Sync();
+}
+
 bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& file,
                   const HoldingDirectory* holding) {
   if (Failed(CheckPlaces(downloadPath, file, holding).error)) return false;

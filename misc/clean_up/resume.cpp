@@ -63,6 +63,8 @@ class Resumption {
 
     Log(std::string("Finishing the interrupted ") + (moving_ ? "move" : "deletion") + " of " +
         RecordText(path_).Text());
+    // The stopped run may have left its flag in the cache only.
+    Check(header.Sync(), header, kWritingFlags);
     const Disposal removal = RemoveFromArea(downloadPath_, file, moving_);
     if (removal.outcome == Disposal::Done) return;
     // As in the pass: a file that cannot leave its area stays there unflagged.

@@ -297,6 +297,38 @@ TEST_F(CleanUpTest, AStoppedRunsJournalFinishesOnlyTheFileItNames) {
   EXPECT_THAT(Logged(), Not(testing::Contains(HasSubstr("ORVCLEAN.JNL"))));
 }
 
+// A crash may keep a file's removal from its area and lose a flag that was not yet on the disk,
+// which would leave a record that points at nothing. So the flag is synced first, also when the
+// file is a stopped run's, whose flag may never have left the cache.
+TEST_F(CleanUpTest, TheFlagIsOnTheDiskBeforeTheFileLeavesItsArea) {
+  for (bool deleting : {true, false}) {
+    for (bool fromStoppedRun : {false, true}) {
+      SCOPED_TRACE(std::string(deleting ? "deleting" : "moving") +
+                   (fromStoppedRun ? ", finishing a stopped run" : ""));
+      SetDeleting(deleting);
+      LayOut({{"Games", {{"A"}, {"B"}}}});
+      if (fromStoppedRun) LeaveAStoppedRun(deleting, [](auto&) {});
+      bool flagsSynced = false;
+      int removed = 0;
+      seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+        if (path.ends_with("FLH00001.BBS") && operation == FileOperation::Write) {
+          flagsSynced = false;
+        }
+        if (path.ends_with("FLH00001.BBS") && operation == FileOperation::Sync) flagsSynced = true;
+        if (path.starts_with("C:\\FILES\\1\\") && operation == FileOperation::Delete) {
+          EXPECT_TRUE(flagsSynced) << path;
+          ++removed;
+        }
+        return DosError::None;
+      };
+      EXPECT_EQ(Misc("/FBCL"), 0);
+      seam.beforeFileOperation = {};
+      EXPECT_EQ(removed, 2);
+      EXPECT_THAT(Flags(), ElementsAre(deleting ? 0x20 : 0x04, deleting ? 0x20 : 0x04));
+    }
+  }
+}
+
 // A second clean-up started while one runs would take that one's note for a stopped run's, and
 // write over its report.
 TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
