@@ -133,10 +133,11 @@ void CleanFileBase(const Job& job) {
   LogStep(job, "Begin area processing");
   const int selected = CleanSelectedAreas(cleanUp, areas, debug ? kDebugAreas : maxFileAreas);
   LogStep(job, "Completed area processing. " + Decimal(selected) + " areas processed");
-  if (cleanUp.journal) cleanUp.journal->Close();
 
   WriteRunTotals(cleanUp.report, mode, cleanUp.run);
   cleanUp.report.Close();
+  // Not before: another run may begin as soon as it is let go, and would write over the report.
+  if (cleanUp.journal) cleanUp.journal->Close();
   LogStep(job, "Processing completed normally at " + TimeText(Now().time));
   ResetTextWindow();
   Locate(kScreenRows - 1, 1);

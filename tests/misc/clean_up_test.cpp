@@ -341,8 +341,19 @@ TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
   EXPECT_THAT(Flags(), ElementsAre(0));
   EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
   Ignore(running->CloseFile());
+
+  // Nor may the next begin while this one's report is still being written.
+  std::string reportWhenLetGo;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation == FileOperation::Delete && path.ends_with("ORVCLEAN.JNL")) {
+      reportWhenLetGo = Report();
+    }
+    return DosError::None;
+  };
   EXPECT_EQ(Misc("/FBCL"), 0);
+  seam.beforeFileOperation = {};
   EXPECT_THAT(Flags(), ElementsAre(4));
+  EXPECT_THAT(reportWhenLetGo, EndsWith("The files listed have been MOVED\r\n"));
 }
 
 // A file that was dealt with leaves its line open: the next file line starts a new one, and the
