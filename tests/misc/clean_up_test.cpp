@@ -329,6 +329,23 @@ TEST_F(CleanUpTest, TheFlagIsOnTheDiskBeforeTheFileLeavesItsArea) {
   }
 }
 
+// After a crash that took back the note that A was done, A was uploaded anew and listed again:
+// the file now in the area is the new record's.
+TEST_F(CleanUpTest, AFileListedAgainIsNotAStoppedRunsToFinish) {
+  for (bool deleting : {true, false}) {
+    SCOPED_TRACE(deleting ? "deleting" : "moving");
+    SetDeleting(deleting);
+    LayOut({{"Games", {{"A"}, {"A", 2048, {1995, 3, 5}, 40000}}}});
+    LeaveAStoppedRun(deleting, [](auto&) {});
+    EXPECT_EQ(Misc("/FBCL"), 0);
+    EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
+    EXPECT_THAT(Flags(), ElementsAre(deleting ? 0x20 : 0x04, 0));
+    EXPECT_THAT(Logged(),
+                testing::Contains("■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A in area "
+                                  "1, which is not as it was noted. Left alone"));
+  }
+}
+
 // A second clean-up started while one runs would take that one's note for a stopped run's, and
 // write over its report.
 TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
