@@ -1,8 +1,12 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "lib/dos/paths.h"
 #include "misc/clean_up/journal.h"
 #include "tests/misc/misc_test.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -371,6 +375,35 @@ TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
   seam.beforeFileOperation = {};
   EXPECT_THAT(Flags(), ElementsAre(4));
   EXPECT_THAT(reportWhenLetGo, EndsWith("The files listed have been MOVED\r\n"));
+}
+
+// A run in TEST mode, the sysop's look at what the next live run will do, would empty the live
+// run's report, which is its record of what it moved and where it stopped.
+TEST_F(CleanUpTest, ACleanUpInTestModeWhileALiveOneRunsIsRefused) {
+  LayOut({{"Games", {{"A"}}}});
+  int tested = -1;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation != FileOperation::Write || !path.ends_with("FLH00001.BBS") || tested >= 0) {
+      return DosError::None;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      close_range(3, ~0U, 0);  // the files that the live run holds are its own
+      _exit(RunCommand("orvmisc /FBCL TEST").errorlevel);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    tested = WEXITSTATUS(status);
+    return DosError::None;
+  };
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(tested, 86);
+  EXPECT_THAT(Flags(), ElementsAre(4));
+  const std::string report = Report();
+  EXPECT_THAT(report, HasSubstr("│  Clean up running in LIVE mode !!  │"));
+  EXPECT_THAT(report, Not(HasSubstr("TEST mode Only")));
+  EXPECT_THAT(report, EndsWith("The files listed have been MOVED\r\n"));
 }
 
 // A file that was dealt with leaves its line open: the next file line starts a new one, and the
