@@ -37,6 +37,7 @@ Form AreaForm(AreaBrowser& editor, int endField) {
       .singleKeys = {{kHome, JumpTo(1)}, {kEnd, JumpTo(endField)}},
       .showHelp =
           [&editor](const Help& help) {
+            if (editor.ShowNotice()) return;
             help.line ? editor.ShowStatusLine(help.line) : ShowStatus(help.text);
           },
       .noteChange = [&editor] { editor.areaChanged = true; },

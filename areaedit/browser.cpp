@@ -9,7 +9,7 @@ namespace areaedit {
 namespace {
 
 constexpr int kFirstMenuLine = 98, kLastMenuLine = 107, kMenuWidth = 20;
-constexpr int kPickListKeys = 200, kBrowseKeys = 226;
+constexpr int kPickListKeys = 200, kBrowseKeys = 226, kChangedMeanwhile = 511;
 
 ConfigRecord ReadEditorConfig(std::string_view productDir) {
   const File file = OpenOrFail(productDir, "Orvanta.Cfg", Access::Read, CallSite{78});
@@ -33,8 +33,10 @@ void AreaBrowser::Browse() {
   }
   DrawEditorScreen();
   GoTo(1);
+  if (!openingNotice.empty()) shell::ShowStatus(openingNotice);
   while (true) {
     const int key = WaitKey();
+    notice_ = 0;
     if (key == kF1) ShowHelp();
     ShowStatusLine(kBrowseKeys);
     switch (key) {
@@ -43,7 +45,7 @@ void AreaBrowser::Browse() {
         EditArea();
         AskSaveChanges();
         ShowArea();
-        ShowStatusLine(kBrowseKeys);
+        if (!ShowNotice()) ShowStatusLine(kBrowseKeys);
         break;
       case kUp:
       case kPgUp: GoTo(currentArea > 1 ? currentArea - 1 : areaCount); break;
@@ -84,6 +86,12 @@ void AreaBrowser::ShowStatusLine(int line) const {
   shell::ShowStatus(statusLines.Line(line, rules.statusRead));
 }
 
+bool AreaBrowser::ShowNotice() {
+  if (!notice_) return false;
+  ShowStatusLine(std::exchange(notice_, 0));
+  return true;
+}
+
 void AreaBrowser::ShowValue(std::string_view text, int row, int column, int width) const {
   PrintAt(Fit(text, width), row, column, config.textColour);
 }
@@ -93,8 +101,13 @@ void AreaBrowser::ShowHelp() const {
                       "Press a key to return to editor");
 }
 
+// What gave way is shown as it is now, and nothing of it is left to save.
 void AreaBrowser::SaveArea() {
-  WriteAreaRecords();
+  if (!WriteAreaRecords()) {
+    ShowArea();
+    notice_ = kChangedMeanwhile;
+    ShowStatusLine(kChangedMeanwhile);
+  }
   areaChanged = false;
 }
 

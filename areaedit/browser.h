@@ -53,6 +53,8 @@ class AreaBrowser {
 
   void ShowHelp() const;
   void ShowStatusLine(int line) const;
+  // Once, after a save that left a notice. False when there is none.
+  bool ShowNotice();
 
   // Cut or padded to its cell.
   void ShowValue(std::string_view text, int row, int column, int width) const;
@@ -68,6 +70,9 @@ class AreaBrowser {
   bool areaChanged = false;
 
  protected:
+  // On the status line until the first key, in place of the keys.
+  std::string openingNotice;
+
   // By which an area is listed and found.
   struct AreaNames {
     std::string name, otherName;
@@ -86,7 +91,9 @@ class AreaBrowser {
                                              CallSite site) const = 0;
   virtual void ReadAreaRecords() = 0;
   virtual void ShowArea() = 0;
-  virtual void WriteAreaRecords() = 0;
+  // Reads the area again just before it writes. False when it had changed meanwhile and not all of
+  // the edits were written; the records in memory then hold the area as it is now.
+  virtual bool WriteAreaRecords() = 0;
   virtual void EditArea() = 0;
 
   // Any key that the browser does not know.
@@ -98,6 +105,7 @@ class AreaBrowser {
   void FindFrom(int64_t start);
 
   std::string findText_;
+  int notice_ = 0;  // a language line that stands on row 24 until the next key or field
 };
 
 }  // namespace areaedit

@@ -1,36 +1,76 @@
-// A record of the live board while it is being edited.
+// A record of the live board while it is being edited. Others may write it meanwhile: the BBS, the
+// suite's other programs, a second shell or the host's own editor, which our locks do not bind.
 #pragma once
+
+#include <algorithm>
+#include <array>
 
 #include "lib/dos/checked_files.h"
 
 namespace areaedit {
 
-// Each bit of a flag byte is a value of its own.
-inline uint8_t MergedField(uint8_t found, uint8_t before, uint8_t after) {
-  const uint8_t edited = before ^ after;
-  return (found & ~edited) | (after & edited);
+// The record that a save writes, made from the one it found on the disk.
+template <Record T>
+struct MergedRecord {
+  T record;
+  bool gaveWay = false;  // an edit of ours met another change of the same value, and was dropped
+};
+
+// Each bit of a flag byte is a value of its own. A bit has but one other value, so ours and
+// another's change of it agree.
+inline uint8_t MergedField(uint8_t found, uint8_t before, uint8_t after, bool&) {
+  const uint8_t ours = before ^ after;
+  return (found & ~ours) | (after & ours);
 }
 
 // A text or a number is taken whole: some bytes of ours and some of another's would be neither.
 template <Record T>
-T MergedField(const T& found, const T& before, const T& after) {
-  return BytesOf(before) == BytesOf(after) ? found : after;
+T MergedField(const T& found, const T& before, const T& after, bool& gaveWay) {
+  const auto same = [](const T& a, const T& b) {
+    return std::ranges::equal(BytesOf(a), BytesOf(b));
+  };
+  if (same(before, after) || same(found, after)) return found;
+  if (!same(found, before)) {
+    gaveWay = true;
+    return found;
+  }
+  return after;
 }
 
-// Reads the record afresh and changes only what differs between `before` and `after`, so that what
-// others have written since `before` was read stays. It goes byte by byte except in `fields`: the
-// flag bytes, texts and 16-bit numbers that can be edited.
+// What differs between `before` and `after` goes onto `found`, so that what others have written
+// since `before` was read stays, and none of their changes is written over. It goes byte by byte
+// except in `fields`: the flag bytes, texts and 16-bit numbers that can be edited.
 template <Record T, class... Fields>
-void WriteEdits(File& file, int64_t n, const T& before, const T& after, CallSite read,
-                CallSite write, Fields T::*... fields) {
-  const T found = ReadOrFail<T>(file, n, read);
-  T merged = found;
+MergedRecord<T> Merged(const T& found, const T& before, const T& after, Fields T::*... fields) {
+  std::array<bool, sizeof(T)> inField{};
+  const auto mark = [&](auto T::*field) {
+    const size_t at =
+        reinterpret_cast<const char*>(&(after.*field)) - reinterpret_cast<const char*>(&after);
+    std::fill_n(inField.begin() + at, sizeof(after.*field), true);
+  };
+  (mark(fields), ...);
+  MergedRecord<T> merged{found};
   for (size_t i = 0; i < sizeof(T); ++i) {
-    if (BytesOf(before)[i] != BytesOf(after)[i]) BytesOf(merged)[i] = BytesOf(after)[i];
+    if (inField[i]) continue;
+    BytesOf(merged.record)[i] =
+        MergedField(BytesOf(found)[i], BytesOf(before)[i], BytesOf(after)[i], merged.gaveWay);
   }
-  ((merged.*fields = MergedField(found.*fields, before.*fields, after.*fields)), ...);
-  WriteOrFail(file, n, merged, write);
-  Check(file.Sync(), file, write);
+  ((merged.record.*fields =
+        MergedField(found.*fields, before.*fields, after.*fields, merged.gaveWay)),
+   ...);
+  return merged;
+}
+
+// Whether a record still holds the area that it held when it was read. An area is known by its name
+// and by a second text, such as its download path: one whose name is gone has been moved or
+// deleted, and one whose two texts both differ is another area, put at this number meanwhile.
+template <class Name, class Other>
+bool IsSameArea(const Name& nameBefore, const Name& nameFound, const Other& otherBefore,
+                const Other& otherFound) {
+  const bool nameGone = !nameBefore.IsEmpty() && nameFound.IsEmpty();
+  const bool bothDiffer =
+      nameBefore.View() != nameFound.View() && otherBefore.View() != otherFound.View();
+  return !nameGone && !bothDiffer;
 }
 
 }  // namespace areaedit

@@ -2,10 +2,11 @@
 
 #include "areaedit/edited_record.h"
 #include "areaedit/file_area_form.h"
+#include "areaedit/file_area_save.h"
 #include "areaedit/global_change.h"
 #include "areaedit/global_menu.h"
-#include "areaedit/move_area.h"
 #include "areaedit/prompt.h"
+#include "lib/area_move/move.h"
 #include "lib/dos/records.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -51,8 +52,14 @@ class FileAreas : public AreaBrowser {
         fileBasePath_(ReadFileBasePath(hostDir)),
         counts_(OpenFileCounts(fileBasePath_, Access::Read, CallSite{46})),
         log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {
-    if (FinishStoppedMove(Places(), log_))
-      config = ReadConfig(productDir, CallSite{78}, CallSite{13});
+    switch (FinishStoppedMove(Places(), log_)) {
+      case StoppedMove::Finished:
+        config = ReadConfig(productDir, CallSite{78}, CallSite{13});
+        break;
+      case StoppedMove::LeftAsItIs: openingNotice = kJournalNotMatching; break;
+      case StoppedMove::None: break;
+    }
+    FinishStoppedSave(hostDir, productDir, log_);
   }
 
  private:
@@ -85,16 +92,27 @@ class FileAreas : public AreaBrowser {
     edited_ = stored_ = files.Read(currentArea);
   }
 
-  void WriteAreaRecords() override {
+  bool WriteAreaRecords() override {
     FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
-    WriteEdits(files.areas, currentArea, stored_.area, edited_.area, kReadArea, kWriteArea,
-               &FileAreaRecord::listFlags, &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
-               &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
-    WriteEdits(files.paths, currentArea, stored_.path, edited_.path, kReadPath, kWritePath,
-               &FilePathRecord::pathFlags, &FilePathRecord::downloadPath,
-               &FilePathRecord::fileListPath, &FilePathRecord::pathSecurity,
-               &FilePathRecord::areaPassword);
-    stored_ = edited_;
+    FinishStoppedSave(hostDir, productDir, log_, &files);
+    FileArea found;
+    const bool there =
+        ReadOrEnd(files.areas, currentArea, found.area, kReadArea) == ReadResult::Read &&
+        ReadOrEnd(files.paths, currentArea, found.path, kReadPath) == ReadResult::Read;
+    if (!there || !IsSameArea(stored_.area.areaName, found.area.areaName, stored_.path.downloadPath,
+                              found.path.downloadPath)) {
+      edited_ = stored_ = there ? found : stored_;
+      return false;
+    }
+    const auto area = Merged(found.area, stored_.area, edited_.area, &FileAreaRecord::listFlags,
+                             &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
+                             &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
+    const auto path = Merged(found.path, stored_.path, edited_.path, &FilePathRecord::pathFlags,
+                             &FilePathRecord::downloadPath, &FilePathRecord::fileListPath,
+                             &FilePathRecord::pathSecurity, &FilePathRecord::areaPassword);
+    edited_ = stored_ = {area.record, path.record};
+    SaveFileArea(files, productDir, currentArea, found, stored_);
+    return !area.gaveWay && !path.gaveWay;
   }
 
   void EditArea() override {

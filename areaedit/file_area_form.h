@@ -2,7 +2,7 @@
 #pragma once
 
 #include "areaedit/browser.h"
-#include "areaedit/file_area_files.h"
+#include "lib/host/file_area_files.h"
 
 namespace areaedit {
 

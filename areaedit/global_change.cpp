@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "areaedit/file_area_files.h"
 #include "areaedit/prompt.h"
+#include "lib/host/file_area_files.h"
 #include "lib/text/strings.h"
 
 namespace areaedit {

@@ -1,5 +1,6 @@
 #include "areaedit/message_area_editor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "areaedit/edited_record.h"
@@ -79,15 +80,27 @@ class MessageAreas : public AreaBrowser {
     edited_ = stored_ = ReadOrFail<MessageAreaRecord>(OpenAndCount(), currentArea, kAreaAccess);
   }
 
-  void WriteAreaRecords() override {
+  bool WriteAreaRecords() override {
     using Area = MessageAreaRecord;
     File areas =
         OpenOrFail(hostDir, kMessageAreas, Access::ReadWrite, kAreaAccess, Sharing::DenyWrite);
-    WriteEdits(areas, currentArea, stored_, edited_, kAreaAccess, kAreaAccess, &Area::areaFlags,
-               &Area::areaFlags2, &Area::areaName, &Area::upperText, &Area::shortText,
-               &Area::longText, &Area::maxMessages, &Area::wordValue, &Area::readSecurity,
-               &Area::writeSecurity, &Area::thirdSecurity);
-    stored_ = edited_;
+    Area found;
+    const bool there = ReadOrEnd(areas, currentArea, found, kAreaAccess) == ReadResult::Read;
+    if (!there ||
+        !IsSameArea(stored_.areaName, found.areaName, stored_.upperText, found.upperText)) {
+      edited_ = stored_ = there ? found : stored_;
+      return false;
+    }
+    const auto merged =
+        Merged(found, stored_, edited_, &Area::areaFlags, &Area::areaFlags2, &Area::areaName,
+               &Area::upperText, &Area::shortText, &Area::longText, &Area::maxMessages,
+               &Area::wordValue, &Area::readSecurity, &Area::writeSecurity, &Area::thirdSecurity);
+    edited_ = stored_ = merged.record;
+    if (!std::ranges::equal(BytesOf(found), BytesOf(merged.record))) {
+      WriteOrFail(areas, currentArea, merged.record, kAreaAccess);
+      Check(areas.Sync(), areas, kAreaAccess);
+    }
+    return !merged.gaveWay;
   }
 
   void EditArea() override { EditMessageArea(*this, addresses_, edited_); }

@@ -81,12 +81,17 @@ void FileLists::Prepare(Kind kind, const std::string& title, std::string_view in
 // A caller who downloads a list while we write it gets the old one, and a run that fails leaves it.
 TextWriter FileLists::CreateList(const std::string& path) {
   const bool existed = FileExists(path);
-  if (existed && IsLinkedElsewhere(path, kOpenList)) return BeginList(CreateFile(path), path, true);
-  return BeginList(Replacement::Begin(path), path, existed);
+  if (existed && IsLinkedElsewhere(path, kOpenList)) {
+    return BeginList(CreateFile(path), path, true, path);
+  }
+  Begun list = Replacement::Begin(path);
+  const std::string failedPath = list.FailedPath();
+  return BeginList(std::move(list), path, existed, failedPath);
 }
 
 template <class Target>
-TextWriter FileLists::BeginList(Result<Target> list, const std::string& path, bool existed) {
+TextWriter FileLists::BeginList(Result<Target> list, const std::string& path, bool existed,
+                                const std::string& failedPath) {
   run_.debug.WriteDebugLine(existed && list ? "■ Deleted file " : "■ Could NOT delete file ", path);
   const std::string banner = run_.config.bannerFile.Text();
   const DosError error =
@@ -94,7 +99,7 @@ TextWriter FileLists::BeginList(Result<Target> list, const std::string& path, bo
   if (Failed(error)) {
     PrintLine();
     const CallSite site = !banner.empty() ? kCopyBanner : existed ? kOpenList : kCreateList;
-    PrintErr(error, site, run_.productDir, path);
+    PrintErr(error, site, run_.productDir, list ? path : failedPath);
   }
   return TextWriter(std::move(*list));
 }

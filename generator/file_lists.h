@@ -43,8 +43,10 @@ class FileLists {
                const PaddedText<12>& name, const PaddedText<26>& letters);
   bool IsTaken(const std::string& name) const;
   TextWriter CreateList(const std::string& path);
+  // `failedPath` is the file that the report names when `list` failed.
   template <class Target>
-  TextWriter BeginList(Result<Target> list, const std::string& path, bool existed);
+  TextWriter BeginList(Result<Target> list, const std::string& path, bool existed,
+                       const std::string& failedPath);
 
   Run& run_;
   bool prepared_ = false;

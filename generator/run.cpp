@@ -1,6 +1,7 @@
 #include "generator/run.h"
 
 #include "generator/progress.h"
+#include "lib/area_move/move.h"
 #include "lib/dos/records.h"
 #include "lib/host/system.h"
 #include "lib/text/strings.h"
@@ -120,6 +121,8 @@ void OpenHostFiles(Run& run) {
     EndProgram();
   }
   run.fileBasePath = host->fileBasePath.Text();
+  // A move that was stopped would list its area under both numbers.
+  FinishStoppedMove({run.hostDir, run.productDir, run.fileBasePath}, run.log);
   run.DebugLanguageLine(451);
   run.areas = OpenOrFail(run.hostDir, "FILES.EZY", Access::Read, CallSite{285});
   run.DebugLanguageLine(452);

@@ -1,5 +1,8 @@
 #include "misc/maintenance.h"
 
+#include <algorithm>
+
+#include "lib/area_move/move.h"
 #include "lib/suite/language.h"
 #include "lib/suite/shared_files.h"
 #include "misc/common.h"
@@ -29,6 +32,7 @@ struct Function {
   std::string_view word;
   void (*run)(const Job&);
   bool (*isAsked)(const CommandLine&) = nullptr;  // else the word counts wherever it stands
+  bool readsFileAreas = false;                    // and must not find an area half moved
 
   bool IsAskedBy(const CommandLine& line) const { return isAsked ? isAsked(line) : line.Has(word); }
 };
@@ -37,19 +41,19 @@ struct Function {
 constexpr Function kFunctions[] = {
     {"TRIM", TrimLog, BeginsWithTrim},
     {"SCAN", LogScan, BeginsWithScan},
-    {"CLEAN", CleanAreaHeaders, HasClean},
-    {"FBCL", CleanFileBase},
+    {"CLEAN", CleanAreaHeaders, HasClean, true},
+    {"FBCL", CleanFileBase, nullptr, true},
     {"STAT", MakeUserStatScreens},
     {"POINT", MakeFilePointScreens},
     {"AGE", MakeAgeGraph},
-    {"DIRS", WriteAreaDirList},
-    {"U=", RunUploadsList, HasUserName},
+    {"DIRS", WriteAreaDirList, nullptr, true},
+    {"U=", RunUploadsList, HasUserName, true},
     {"DOOR", MakeDoorGraph},
     {"LIST", SendNotifyMessages},
     {"PURGE", PurgeNews},
     {"NEWS", BuildNewsScreens, HasNewsOrPurge},
     {"MSGD", DumpMessageAreas},
-    {"FILD", DumpFileAreas},
+    {"FILD", DumpFileAreas, nullptr, true},
     {"VIEW", ShowUploadsList},
     {"UPEX", ExportUploadsList},
 };
@@ -94,6 +98,10 @@ void RunMaintenance(const std::string& commandLine) {
   if (!startedByMarker && AsksForUsage(line)) return ShowUsage(suite.configDir);
 
   const Job job{suite, line, StartLog(LogPath(suite.config), "OrvMisc V1.00ß")};
+  const bool readsFileAreas = std::ranges::any_of(kFunctions, [&](const Function& function) {
+    return function.readsFileAreas && function.IsAskedBy(line);
+  });
+  if (startedByMarker || readsFileAreas) FinishStoppedMove(job.hostDir, job.productDir, job.log);
   if (startedByMarker) CleanFileBase(job);
   for (const Function& function : kFunctions) {
     if (function.IsAskedBy(line)) function.run(job);

@@ -18,7 +18,7 @@ struct Trimmed {
 Trimmed DropRunsBefore(int64_t firstDay, const std::string& path) {
   // Begun before the reading, so that no other program's line falls between the two.
   auto replacement = Replacement::Begin(path, "Orvanta.$$$");
-  CheckPath(replacement.Error(), path);
+  CheckPath(replacement.Error(), replacement.FailedPath());
   const File log = Labelled(OpenFile(path, Access::Read), {}, LabelOf(path));
 
   RecentRuns runs(firstDay);

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 
-DosError LastSystemError() {
-  switch (errno) {
+DosError LastSystemError() { return SystemError(errno); }
+
+DosError SystemError(int number) {
+  switch (number) {
     case ENOENT: return DosError::FileNotFound;
     case ENOTDIR:
     case ELOOP: return DosError::PathNotFound;

@@ -49,7 +49,8 @@ constexpr int DosErrorCode(DosError error) { return static_cast<int>(error); }
 // Says that a failure does not matter here.
 constexpr void Ignore(DosError) {}
 
-// The error number for what the last system call left in errno.
+// The error number for a system error number, and for what the last system call left in errno.
+DosError SystemError(int number);
 DosError LastSystemError();
 
 // A value, or the reason why there is none.

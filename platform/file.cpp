@@ -27,6 +27,7 @@ struct OpenMode {
   WhenBusy whenBusy = WhenBusy::Fail;
   int flags = 0;
   bool isCreate = false;  // a refusal then says what it found under the name
+  bool anew = false;      // whatever has the name goes first
 };
 
 int OpenNative(const std::string& nativePath, int flags) {
@@ -38,7 +39,34 @@ int OpenNative(const std::string& nativePath, int flags) {
   return descriptor;
 }
 
+// A link, or a second name of another file, goes with the rest, so that nothing is written
+// through it. A folder, a read-only file and one that another program keeps from writers stay.
+Result<File> TryCreateAnew(std::string_view dosPath, Sharing sharing) {
+  const auto path = Resolve(dosPath);
+  if (!path) return path.Error();
+  const std::string nativePath = path->Whole();
+  struct stat existing;
+  if (lstat(nativePath.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) return DosError::AccessDenied;
+    if (S_ISREG(existing.st_mode) && IsReadOnly(existing)) return DosError::ReadOnlyConflict;
+    if (S_ISREG(existing.st_mode) && IsWriteDenied(nativePath)) return DosError::SharingConflict;
+  }
+  if (DosError error = seam.Fault(FileOperation::Create, dosPath); Failed(error)) {
+    return RefineCreateError(error, *path);
+  }
+  if (unlink(nativePath.c_str()) != 0 && errno != ENOENT) {
+    return RefineCreateError(LastSystemError(), *path);
+  }
+  const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  const int descriptor = OpenNative(nativePath, flags);
+  if (descriptor < 0) return RefineCreateError(LastSystemError(), *path);
+  File file(descriptor, dosPath);
+  ClaimSharing(descriptor, Access::ReadWrite, sharing);
+  return file;
+}
+
 Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
+  if (mode.anew) return TryCreateAnew(dosPath, mode.sharing);
   // The markers of the sharing modes need read access. O_NONBLOCK keeps a pipe from hanging us.
   const bool writes = mode.access != Access::Read;
   const int flags = (writes ? O_RDWR : O_RDONLY) | mode.flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -200,8 +228,23 @@ Result<File> CreateFile(std::string_view path) {
   return file;
 }
 
+Result<File> CreateNewFile(std::string_view path) {
+  return Open(path, {.access = Access::ReadWrite, .anew = true});
+}
+
+Result<File> OpenOrCreateOwnFile(std::string_view dosPath, Sharing sharing) {
+  const auto path = Resolve(dosPath);
+  if (!path) return path.Error();
+  struct stat existing;
+  const bool foreign = path->exists && lstat(path->Whole().c_str(), &existing) == 0 &&
+                       (S_ISLNK(existing.st_mode) || existing.st_nlink > 1);
+  if (foreign)
+    return Open(dosPath, {.access = Access::ReadWrite, .sharing = sharing, .anew = true});
+  return Open(dosPath, {Access::ReadWrite, sharing, WhenBusy::Fail, O_CREAT | O_NOFOLLOW});
+}
+
 DosError CreateEmptyFile(std::string_view path) {
-  auto file = CreateFile(path);
+  auto file = CreateNewFile(path);
   return file ? file->CloseFile() : file.Error();
 }
 

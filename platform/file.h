@@ -111,8 +111,19 @@ inline Result<File> OpenFileRW(std::string_view path) { return OpenFile(path, Ac
 Result<File> OpenOrCreateFile(std::string_view path, Sharing sharing = Sharing::DenyNone,
                               WhenBusy whenBusy = WhenBusy::Fail);
 
-// For reading and writing. An existing file is emptied.
+// For reading and writing. An existing file is emptied in place, so that each of its names
+// leads to the new content.
 Result<File> CreateFile(std::string_view path);
+
+// As OpenOrCreateFile, for a file of the suite's own that outlives a run, such as a journal. What
+// has the name is used only when it is a file of one name: a link, or a second name of another
+// file, is none of ours, and the file is made anew in its place.
+Result<File> OpenOrCreateOwnFile(std::string_view path, Sharing sharing = Sharing::DenyNone);
+
+// For reading and writing, as a new file: whatever had the name, a symbolic link or a second name
+// of another file too, is removed first, and nothing is written through it. For the suite's
+// markers and work files, which are nobody else's.
+Result<File> CreateNewFile(std::string_view path);
 DosError CreateEmptyFile(std::string_view path);
 
 // Every write lands at the end, whoever else is appending. Waits while the file is being replaced.

@@ -148,3 +148,10 @@ DecodedKey DecodeKey(std::string_view bytes, MoreBytes more) {
   if (const int code = Alt(FileNameCase(bytes.substr(1, 1))[0])) return {2, Key{code}};
   return {2};
 }
+
+std::optional<size_t> LateRestLength(std::string_view bytes, MoreBytes more) {
+  const DecodedKey key = DecodeKey(kEscape + std::string(bytes), more);
+  if (key.length == 0) return std::nullopt;
+  // ESC and one character is an Alt key, and ESC ESC alone two Escs: the rest of either is typing.
+  return key.key && key.length > 2 ? key.length - 1 : 0;
+}

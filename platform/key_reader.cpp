@@ -28,6 +28,11 @@ constexpr auto kLateTailWait = 250ms;
 
 constexpr char kEscape = '\x1b';
 
+int EscWaitMilliseconds() {
+  static const int wait = static_cast<int>(EscWait(std::getenv("ESCDELAY")).count());
+  return wait;
+}
+
 int Milliseconds(std::chrono::steady_clock::duration duration) {
   return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(duration).count());
 }
@@ -62,42 +67,61 @@ bool KeyReader::ReadByte(int milliseconds) {
   return false;
 }
 
-// The Esc has acted already; the rest of its key, such as "[B" of Down, must not act as typing or
-// as the answer to what the Esc asked. Anything else stays.
+// The Esc has acted already; the rest of its key, such as "[B" of Down or ESC "[D" of Alt-Left,
+// must not act as typing or as the answer to what the Esc asked. Anything else stays.
 void KeyReader::DropTailInBytes() {
-  if (bytes_[0] != '[' && bytes_[0] != 'O') return;
-  DecodedKey tail;
-  while ((tail = DecodeKey(kEscape + bytes_, MoreBytes::MayCome)).length == 0) {
-    if (ReadByte(kSequenceWait)) continue;
-    tail = DecodeKey(kEscape + bytes_, MoreBytes::WillNotCome);
+  std::optional<size_t> rest;
+  while (!(rest = LateRestLength(bytes_, MoreBytes::MayCome))) {
+    if (ReadByte(bytes_.back() == kEscape ? EscWaitMilliseconds() : kSequenceWait)) continue;
+    rest = LateRestLength(bytes_, MoreBytes::WillNotCome);
     break;
   }
-  // ESC and "O" alone are Alt-O, which is typing.
-  if (tail.key && tail.length > 2) bytes_.erase(0, tail.length - 1);
+  bytes_.erase(0, *rest);
 }
 
-std::optional<Key> KeyReader::Peek() {
-  static const int escWait = static_cast<int>(EscWait(std::getenv("ESCDELAY")).count());
-  while (!next_ && (!bytes_.empty() || ReadByte(0))) {
+// Gives whether a key was decoded.
+bool KeyReader::DecodeNext() {
+  while (!bytes_.empty() || ReadByte(0)) {
     if (tailDueBy_) {
       if (Clock::now() <= *std::exchange(tailDueBy_, std::nullopt)) DropTailInBytes();
       continue;
     }
     DecodedKey decoded = DecodeKey(bytes_, MoreBytes::MayCome);
     if (decoded.length == 0) {
-      if (ReadByte(bytes_.back() == kEscape ? escWait : kSequenceWait)) continue;
+      if (ReadByte(bytes_.back() == kEscape ? EscWaitMilliseconds() : kSequenceWait)) continue;
       decoded = DecodeKey(bytes_, MoreBytes::WillNotCome);
       if (bytes_ == "\x1b") tailDueBy_ = Clock::now() + kLateTailWait;
     }
     bytes_.erase(0, decoded.length);
-    next_ = decoded.key;
+    if (decoded.key) {
+      decoded_.push_back(*decoded.key);
+      return true;
+    }
   }
-  return next_;
+  return false;
+}
+
+std::optional<Key> KeyReader::Peek() {
+  if (decoded_.empty() && !DecodeNext()) return std::nullopt;
+  return decoded_.front();
+}
+
+void KeyReader::DecodeWhatHasCome() {
+  while (DecodeNext()) {
+  }
+}
+
+void KeyReader::DecodeUntilRedraw() {
+  do {
+    DecodeWhatHasCome();
+    if (ended_) return WaitForRedraw();
+  } while (WaitForInput(-1) != Waited::Redraw);
 }
 
 std::optional<Key> KeyReader::Take() {
-  Peek();
-  return std::exchange(next_, std::nullopt);
+  const auto key = Peek();
+  if (key) decoded_.pop_front();
+  return key;
 }
 
 Result<std::string> KeyReader::ReadLine() {
@@ -116,7 +140,7 @@ void KeyReader::DiscardTypeAhead() {
   if (!isatty(STDIN_FILENO)) return;
   tcflush(STDIN_FILENO, TCIFLUSH);
   bytes_.clear();
-  next_.reset();
+  decoded_.clear();
 }
 
 void KeyReader::DropLateTail() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,14 @@ class KeyReader {
   std::optional<Key> Peek();
   std::optional<Key> Take();
 
+  // Decodes every key that has arrived, and keeps them for Peek and Take. Keys are decoded as they
+  // come also while they are not taken, or an Esc and a letter typed long after it would be read
+  // together as one Alt key.
+  void DecodeWhatHasCome();
+
+  // The same, as keys come, until the terminal asks to be redrawn.
+  void DecodeUntilRedraw();
+
   Result<std::string> ReadLine();
 
   // Input from a pipe or a file is a script, not type-ahead, and is kept.
@@ -27,16 +36,17 @@ class KeyReader {
   // Before the terminal goes back to a program that would take the late rest of a key for typing.
   void DropLateTail();
 
-  bool HasEnded() const { return ended_ && bytes_.empty() && !next_; }
+  bool HasEnded() const { return ended_ && bytes_.empty() && decoded_.empty(); }
 
  private:
   using Clock = std::chrono::steady_clock;
 
   bool ReadByte(int milliseconds);
   void DropTailInBytes();
+  bool DecodeNext();
 
   std::string bytes_;
-  std::optional<Key> next_;
+  std::deque<Key> decoded_;
   bool ended_ = false;
   DosError failure_ = DosError::None;  // with which input ended, if it did not just end
   bool afterReturn_ = false;

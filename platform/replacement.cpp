@@ -38,6 +38,10 @@ DosError SyncFolder(const std::string& folder) {
   return error;
 }
 
+DosError RenameOver(const std::string& from, const std::string& to) {
+  return rename(from.c_str(), to.c_str()) == 0 ? DosError::None : LastSystemError();
+}
+
 Result<File> CreateWorkFile(const std::string& nativePath, std::string_view dosPath) {
   if (IsWriteDenied(nativePath)) return DosError::SharingConflict;
   if (DosError error = seam.Fault(FileOperation::Create, dosPath); Failed(error)) return error;
@@ -50,34 +54,42 @@ Result<File> CreateWorkFile(const std::string& nativePath, std::string_view dosP
 
 }  // namespace
 
-Result<Replacement> Replacement::Begin(std::string_view dosPath, std::string_view workName,
-                                       Existing existing) {
+Begun Replacement::Begin(std::string_view dosPath, std::string_view workName, Existing existing) {
+  const auto failed = [dosPath](DosError error) { return Begun(error, std::string(dosPath)); };
   auto path = Resolve(dosPath);
-  if (!path) return path.Error();
+  if (!path) return failed(path.Error());
   Replacement replacement;
   struct stat old;
   if (path->exists) {
-    if (existing == Existing::Refuse) return DosError::FileAlreadyExists;
+    if (existing == Existing::Refuse) return failed(DosError::FileAlreadyExists);
     auto target = OpenOrCreateFile(dosPath, Sharing::DenyWrite, WhenBusy::Wait);
-    if (!target) return RefineCreateError(target.Error(), *path);
-    if (fstat(target->Descriptor(), &old) != 0) return LastSystemError();
-    if (!S_ISREG(old.st_mode)) return DosError::AccessDenied;
+    if (!target) return failed(RefineCreateError(target.Error(), *path));
+    if (fstat(target->Descriptor(), &old) != 0) return failed(LastSystemError());
+    if (!S_ISREG(old.st_mode)) return failed(DosError::AccessDenied);
     replacement.target_ = std::move(*target);
 
+    // Where a link leads, which is where the new file must go.
+    if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) {
+      return failed(error);
+    }
     std::error_code error;
     const auto linkedTo = std::filesystem::canonical(path->Whole(), error);
-    if (error) return DosError::PathNotFound;
+    if (error) return failed(SystemError(error.value()));
     *path = {linkedTo.parent_path(), linkedTo.filename(), true};
   }
   replacement.existing_ = existing;
   replacement.folder_ = path->folder;
   replacement.targetPath_ = path->Whole();
-  replacement.workPath_ =
-      path->folder + '/' +
-      (workName.empty() ? '.' + path->name + ".orvanta-new" : ToUtf8(FileNameCase(workName)));
+  const std::string workFile =
+      workName.empty() ? '.' + path->name + ".orvanta-new" : ToUtf8(FileNameCase(workName));
+  const std::string workPath = path->folder + '/' + workFile;
 
-  auto work = CreateWorkFile(replacement.workPath_, dosPath);
-  if (!work) return RefineCreateError(work.Error(), *path);
+  auto work = CreateWorkFile(workPath, dosPath);
+  if (!work) {
+    return Begun(RefineCreateError(work.Error(), *path),
+                 LabelOf(dosPath).directory + FromUtf8(workFile));
+  }
+  replacement.workPath_ = workPath;
   replacement.work_ = std::move(*work);
   if (path->exists) {
     TakeOwner(replacement.work_, old);
@@ -104,16 +116,22 @@ DosError Replacement::Commit(Durable durable) {
   if (durable == Durable::Yes) {
     if (DosError error = work_.Sync(); Failed(error)) return error;
   }
-  if (DosError error = seam.Fault(FileOperation::Rename, work_.Path()); Failed(error)) return error;
-  if (existing_ == Existing::Refuse) {
-    if (DosError error = RenameToFreeName(workPath_, targetPath_); Failed(error)) return error;
-  } else if (rename(workPath_.c_str(), targetPath_.c_str()) != 0) {
-    return LastSystemError();
+  // Closed before the rename, so that a failure of the close, where a file server writes, leaves
+  // the old file in place. A second descriptor keeps the work file's sharing mode until the
+  // rename, so that no other replacement takes the work name meanwhile.
+  const File holder(fcntl(work_.Descriptor(), F_DUPFD_CLOEXEC, 0), work_.Path());
+  DosError error = holder.IsOpen() ? work_.CloseFile() : LastSystemError();
+  if (!Failed(error)) error = seam.Fault(FileOperation::Rename, work_.Path());
+  if (!Failed(error)) {
+    error = existing_ == Existing::Refuse ? RenameToFreeName(workPath_, targetPath_)
+                                          : RenameOver(workPath_, targetPath_);
   }
-  const DosError closed = work_.CloseFile();
+  if (Failed(error)) {
+    if (!work_.IsOpen()) unlink(workPath_.c_str());
+    return error;
+  }
   Ignore(target_.CloseFile());
-  if (Failed(closed) || durable == Durable::No) return closed;
-  return SyncFolder(folder_);
+  return durable == Durable::No ? DosError::None : SyncFolder(folder_);
 }
 
 DosError ReplaceFile(std::string_view path, std::string_view content, std::string_view workName) {

@@ -9,6 +9,8 @@
 
 enum class Existing { Replace, Refuse };
 
+class Begun;
+
 // Whether a commit waits until the new content is on the disk. A file that can be made again
 // need not: after a crash it is old, new or empty, and the next run makes it anew.
 enum class Durable { Yes, No };
@@ -19,8 +21,8 @@ enum class Durable { Yes, No };
 class Replacement {
  public:
   // The work file lies beside the target, under `workName` or a name no DOS program can use.
-  static Result<Replacement> Begin(std::string_view path, std::string_view workName = {},
-                                   Existing existing = Existing::Replace);
+  static Begun Begin(std::string_view path, std::string_view workName = {},
+                     Existing existing = Existing::Replace);
 
   Replacement(Replacement&&) = default;
   ~Replacement();
@@ -38,6 +40,22 @@ class Replacement {
   File target_, work_;
   std::string folder_, targetPath_, workPath_;
   Existing existing_ = Existing::Replace;
+};
+
+// What Begin gives: the replacement, or its error with the file that failed, the target or the
+// work file, for the report to name. A folder left under the work file's name is error 58 of the
+// work file.
+class Begun : public Result<Replacement> {
+ public:
+  Begun(Replacement replacement) : Result(std::move(replacement)) {}
+  Begun(DosError error, std::string failedPath)
+      : Result(error), failedPath_(std::move(failedPath)) {}
+
+  // A DOS path.
+  const std::string& FailedPath() const { return failedPath_; }
+
+ private:
+  std::string failedPath_;
 };
 
 DosError ReplaceFile(std::string_view path, std::string_view content,

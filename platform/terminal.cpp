@@ -34,7 +34,7 @@ class StandardTerminal : public Terminal {
     EnterKeyMode(role);
     while (HoldsKeys() || (!keys_.Peek() && !keys_.HasEnded())) {
       if (HoldsKeys()) {
-        WaitForRedraw();
+        keys_.DecodeUntilRedraw();
       } else if (WaitForInput(-1) != Waited::Redraw) {
         continue;
       }
@@ -51,7 +51,9 @@ class StandardTerminal : public Terminal {
 
   std::optional<Key> PeekKey() override {
     EnterKeyMode(role);
-    return HoldsKeys() ? std::nullopt : keys_.Peek();
+    if (!HoldsKeys()) return keys_.Peek();
+    keys_.DecodeWhatHasCome();
+    return std::nullopt;
   }
 
   void DiscardTypeAhead() override { keys_.DiscardTypeAhead(); }
@@ -59,7 +61,8 @@ class StandardTerminal : public Terminal {
  protected:
   virtual void Redraw() { TakeRedrawRequest(); }
 
-  // Keys wait, neither lost nor acted on, while the sysop cannot see what they would act on.
+  // Keys wait, decoded as they come but neither lost nor acted on, while the sysop cannot see what
+  // they would act on.
   virtual bool HoldsKeys() const { return false; }
 
   void LetGoOfKeys() {

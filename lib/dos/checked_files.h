@@ -78,6 +78,12 @@ inline File CreateOrFail(std::string_view directory, std::string_view name, Call
                   {std::string(directory), std::string(name)});
 }
 
+// Never written through a link: for the suite's markers, work files and exports.
+inline File CreateNewOrFail(std::string_view directory, std::string_view name, CallSite site = {}) {
+  return Labelled(CreateNewFile(JoinPath(directory, name)), site,
+                  {std::string(directory), std::string(name)});
+}
+
 template <Record T>
 T ReadOrFail(const File& file, int64_t n, CallSite site = {}) {
   T record;

@@ -48,13 +48,18 @@ void TextWriter::Close() {
 }
 
 TextWriter CreateTextFile(std::string_view directory, std::string_view name) {
-  return TextWriter(CreateOrFail(directory, name));
+  return TextWriter(CreateNewOrFail(directory, name));
 }
 
 TextWriter ReplaceTextFile(std::string_view directory, std::string_view name, CallSite site) {
   const std::string path = JoinPath(directory, name);
-  if (IsLinkedElsewhere(path, site)) return CreateTextFile(directory, name);
+  // Written in place, so that the other names get the new text too.
+  if (IsLinkedElsewhere(path, site)) return TextWriter(CreateOrFail(directory, name));
   auto replacement = Replacement::Begin(path);
+  // A work file in the way is named itself.
+  if (replacement.FailedPath() != path) {
+    CheckPath(replacement.Error(), replacement.FailedPath(), site);
+  }
   Check(replacement.Error(), site, directory, name);
   return TextWriter(std::move(*replacement));
 }

@@ -61,7 +61,7 @@ class TextWriter {
   size_t flushedOfLine_ = 0;
 };
 
-// Creates the file, or empties it.
+// Creates the file anew: whatever had the name, a link too, is removed first.
 TextWriter CreateTextFile(std::string_view directory, std::string_view name);
 
 // For a file that callers may be reading: the old content stays until Close.

@@ -13,7 +13,7 @@ constexpr CallSite kJournal{410};
 
 CleanUpJournal::CleanUpJournal(std::string_view productDir)
     : productDir_(productDir),
-      file_(Labelled(OpenOrCreateFile(JoinPath(productDir, kCleanUpJournal), Sharing::DenyWrite),
+      file_(Labelled(OpenOrCreateOwnFile(JoinPath(productDir, kCleanUpJournal), Sharing::DenyWrite),
                      kJournal, {std::string(productDir), std::string(kCleanUpJournal)})) {}
 
 std::optional<CleanUpIntent> CleanUpJournal::Pending() const {

@@ -53,7 +53,7 @@ NewsFigures DropExpiredItems(const std::string& path, int keepDays) {
   }
   if (figures.written == figures.read) return figures;
 
-  CheckPath(replacement.Error(), path);
+  CheckPath(replacement.Error(), replacement.FailedPath());
   CheckPath(replacement->Content().WriteString(ArrayToBuffer(kept)), path);
   CheckPath(replacement->Commit(), path);
   return figures;

@@ -65,7 +65,7 @@ int64_t BuildUploadsList(const Job& job, std::string_view user, std::string_view
   const HostConstantsRecord constants = ReadHostConstants(job.hostDir);
   const std::string path = JoinPath(job.productDir, kUploadsFile);
   if (!IsSupportedVersion(constants)) {
-    CheckPath(CreateEmptyFile(path), path);
+    CheckPath(ReplaceFile(path, ""), path);
     PrintLine("■ This function requires Ezycom Version 1.10g0 or greater");
     return 0;
   }

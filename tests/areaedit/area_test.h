@@ -21,15 +21,28 @@ constexpr int kClear = Alt('C');
 
 class AreaTest : public BoardTest {
  protected:
-  // Each gives the errorlevel. Input ends after the steps, which leaves the screen as it is.
+  // Each gives the errorlevel, for the test to compare with the one it expects. Every step must
+  // have run by the end, or the editor ended before the test saw what it meant to look at. Input
+  // ends after the steps, which leaves the screen as it is.
   template <class... Steps>
-  int EditFileAreas(Steps... steps) {
+  [[nodiscard]] int EditFileAreas(Steps... steps) {
+    return WithEveryStepRun(TryFileAreas(steps...));
+  }
+
+  template <class... Steps>
+  [[nodiscard]] int EditMessageAreas(Steps... steps) {
+    return WithEveryStepRun(TryMessageAreas(steps...));
+  }
+
+  // For a fault loop, which may end the editor at any step, and which looks at the errorlevel.
+  template <class... Steps>
+  int TryFileAreas(Steps... steps) {
     return RunEditor([](auto&) { areaedit::FileAreaEditor(kBoardHostDir, kBoardProductDir); },
                      steps...);
   }
 
   template <class... Steps>
-  int EditMessageAreas(Steps... steps) {
+  int TryMessageAreas(Steps... steps) {
     return RunEditor(
         [](auto&) { areaedit::MessageAreaEditor(kBoardHostDir, kBoardProductDir, 65535); },
         steps...);
@@ -85,8 +98,12 @@ class AreaTest : public BoardTest {
   int RunEditor(const ProgramBody& editor, Steps... steps) {
     terminal.DropScript();
     (Add(steps), ...);
-    const int errorlevel = Run(editor, "", Role::Interactive);
-    EXPECT_TRUE(errorlevel != 0 || terminal.IsScriptDone());
+    return Run(editor, "", Role::Interactive);
+  }
+
+  // A fatal report, or the end of input, before the last step fails the test.
+  int WithEveryStepRun(int errorlevel) {
+    EXPECT_TRUE(terminal.IsScriptDone()) << "steps left unrun, errorlevel " << errorlevel;
     return errorlevel;
   }
 

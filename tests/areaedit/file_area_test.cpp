@@ -1,3 +1,4 @@
+#include "lib/area_move/move.h"
 #include "tests/areaedit/area_test.h"
 
 namespace {
@@ -24,6 +25,9 @@ class FileAreaTest : public AreaTest {
   }
 
   auto Asks() { return Shows(12, 30, " Save changes (Y/n):[Y]", 0x4E); }
+
+  inline static const std::string kMeanwhile =
+      "This area was changed elsewhere meanwhile. It is shown as it is now";
 };
 
 TEST_F(FileAreaTest, ShowsEveryValueAndClearsItForTheNextArea) {
@@ -52,28 +56,34 @@ TEST_F(FileAreaTest, ShowsEveryValueAndClearsItForTheNextArea) {
       }
     });
   };
-  EditFileAreas(
-      Shows(1, 1, "Orvanta File Area Editor, v1.00ßA", 0x0E), Shows(1, 74, "F1=Help"),
-      cells({"Games and Toys", "C:\\FILES\\1", Repeat('L', 60), "2 : Tools", "******", "RAR",
-             "Not enough security", "No", "200", "Yes & keep offline", "Yes", "A",
-             "Online & Ezymast", "No", "Yes", "2", "[Unused]", "Yes"},
-            {"1", "", "", "40000", "All ON", "1000", "", "0", "All OFF", "18", "No", "?????"}),
-      kUp,
-      cells({"[Unused]", "", "", "0 :", "", "None", "Not found", "No", "0", "No", "No", "*", "No",
-             "No", "No", "0", "[Unused]", "No"},
-            {"40", "", "", "0", "All OFF", "0", "All OFF", "0", "All OFF", "0", "No", "None"}));
+  EXPECT_EQ(
+      EditFileAreas(
+          Shows(1, 1, "Orvanta File Area Editor, v1.00ßA", 0x0E), Shows(1, 74, "F1=Help"),
+          cells({"Games and Toys", "C:\\FILES\\1", Repeat('L', 60), "2 : Tools", "******", "RAR",
+                 "Not enough security", "No", "200", "Yes & keep offline", "Yes", "A",
+                 "Online & Ezymast", "No", "Yes", "2", "[Unused]", "Yes"},
+                {"1", "", "", "40000", "All ON", "1000", "", "0", "All OFF", "18", "No", "?????"}),
+          kUp,
+          cells({"[Unused]", "", "", "0 :", "", "None", "Not found", "No", "0", "No", "No", "*",
+                 "No", "No", "No", "0", "[Unused]", "No"},
+                {"40", "", "", "0", "All OFF", "0", "All OFF", "0", "All OFF", "0", "No", "None"})),
+      0);
 }
 
 TEST_F(FileAreaTest, StepsJumpsFindsAndPicks) {
-  EditFileAreas(kEnd, OnArea(40), kDown, OnArea(1), kPgDn, OnArea(2), kF3, Goto(0), Goto(41),
-                kAltF1, "7", kEsc, OnArea(2), Goto(20), OnArea(20), kHome, kF1,
-                Shows(24, 1, "Press a key to return to editor"), kEsc, OnArea(1), kEsc);
-  EditFileAreas(kAltF2, "game\r", OnArea(1), kF3, OnArea(20), Bells(0), kF3, OnArea(20),
-                Shows(24, 1, "No match found for GAME "), Bells(1), kHome, kAltF2, "tool", kEsc,
-                kF3, OnArea(20));
-  EditFileAreas(Goto(20), Alt('P'), Shows(3, 41, " [Pick the file area] ", kInput),
-                Shows(4, 40, "   15 [Unused]", kFrame), Shows(9, 40, "   20 More games", kLabel),
-                kEsc, OnArea(20), Alt('P'), kPgDn, kPgDn, kDown, kEnter, OnArea(2));
+  EXPECT_EQ(EditFileAreas(kEnd, OnArea(40), kDown, OnArea(1), kPgDn, OnArea(2), kF3, Goto(0),
+                          Goto(41), kAltF1, "7", kEsc, OnArea(2), Goto(20), OnArea(20), kHome, kF1,
+                          Shows(24, 1, "Press a key to return to editor"), kEsc, OnArea(1), kEsc),
+            0);
+  EXPECT_EQ(EditFileAreas(kAltF2, "game\r", OnArea(1), kF3, OnArea(20), Bells(0), kF3, OnArea(20),
+                          Shows(24, 1, "No match found for GAME "), Bells(1), kHome, kAltF2, "tool",
+                          kEsc, kF3, OnArea(20)),
+            0);
+  EXPECT_EQ(EditFileAreas(Goto(20), Alt('P'), Shows(3, 41, " [Pick the file area] ", kInput),
+                          Shows(4, 40, "   15 [Unused]", kFrame),
+                          Shows(9, 40, "   20 More games", kLabel), kEsc, OnArea(20), Alt('P'),
+                          kPgDn, kPgDn, kDown, kEnter, OnArea(2)),
+            0);
 }
 
 // An area that the rounded count takes in is cut short at the end of FILES.EZY: the find and the
@@ -122,11 +132,13 @@ TEST_F(FileAreaTest, EachFieldChangesItsOwnBytesAndNoOthers) {
   MakeDirectories("C:\\NEW");
   std::string areas = Read(kAreas), paths = Read(kPaths);
   const auto allOn = std::vector{kIns, Alt('S'), kEnter, kEnter};
-  EditFileAreas(kDown, kEnter, kClear, "New name\r", kClear, "c:\\new\\\r", Alt('R'), kClear,
-                "300\r", kClear, "pAss", Shows(8, 18, "[****    ]"), kEnter, "  \r", " \r", " \r",
-                kClear, "255\r", " \r", " \r", kClear, "z\r", "  \r", " \r", " \r", kClear,
-                "40000\r", allOn, kClear, "65000\r", allOn, kClear, "1\r", allOn, kClear, "21\r",
-                " \r", "  \r", Shows(4, 18, "[New name"), kEsc, Asks(), kEnter, Bells(0));
+  EXPECT_EQ(EditFileAreas(kDown, kEnter, kClear, "New name\r", kClear, "c:\\new\\\r", Alt('R'),
+                          kClear, "300\r", kClear, "pAss", Shows(8, 18, "[****    ]"), kEnter,
+                          "  \r", " \r", " \r", kClear, "255\r", " \r", " \r", kClear, "z\r",
+                          "  \r", " \r", " \r", kClear, "40000\r", allOn, kClear, "65000\r", allOn,
+                          kClear, "1\r", allOn, kClear, "21\r", " \r", "  \r",
+                          Shows(4, 18, "[New name"), kEsc, Asks(), kEnter, Bells(0)),
+            0);
 
   const auto put = [](std::string& file, int at, std::string bytes) {
     file.replace(at, bytes.size(), bytes);
@@ -156,8 +168,9 @@ TEST_F(FileAreaTest, AcceptingEveryFieldAsItIsChangesNothing) {
   MakeDirectories(longPath);
   Change<FilePathRecord>(kPaths, 1, [&](auto& path) { path.downloadPath.Set(longPath); });
   const Snapshot before = SnapshotWithoutLog();
-  EditFileAreas(Times(25, kEnter), Shows(4, 18, "["), Shows(9, 19, "    "), Shows(15, 66, "?????"),
-                kEsc, kDown, OnArea(2), kUp, kEnter, kCtrlF10);
+  EXPECT_EQ(EditFileAreas(Times(25, kEnter), Shows(4, 18, "["), Shows(9, 19, "    "),
+                          Shows(15, 66, "?????"), kEsc, kDown, OnArea(2), kUp, kEnter, kCtrlF10),
+            0);
   EXPECT_TRUE(SnapshotWithoutLog() == before);
 }
 
@@ -165,31 +178,37 @@ TEST_F(FileAreaTest, RefusesBadEntries) {
   const std::pair<int, const char*> cases[] = {
       {9, "256"}, {12, "1"}, {16, "65001"}, {22, "999"}, {2, "Q:\\X"}};
   for (auto [field, entry] : cases) {
-    EditFileAreas(Field(field), kClear, entry, kEnter, Bells(1), kEsc, kDown, OnArea(2));
+    EXPECT_EQ(EditFileAreas(Field(field), kClear, entry, kEnter, Bells(1), kEsc, kDown, OnArea(2)),
+              0);
   }
-  EditFileAreas(Field(2), kClear, "c:\\made\r", Bells(1), "xy", kCtrlF10);
+  EXPECT_EQ(EditFileAreas(Field(2), kClear, "c:\\made\r", Bells(1), "xy", kCtrlF10), 0);
   EXPECT_TRUE(std::filesystem::is_directory(Native("MADE")));
-  EditFileAreas(Field(2), kClear, "c:\\later\rn", kCtrlF10);
+  EXPECT_EQ(EditFileAreas(Field(2), kClear, "c:\\later\rn", kCtrlF10), 0);
   EXPECT_FALSE(std::filesystem::exists(Native("LATER")));
   EXPECT_EQ(Path().downloadPath.Text(), "C:\\LATER");
 }
 
 TEST_F(FileAreaTest, OnlyWhatChangedTheRecordIsOfferedForSaving) {
-  EditFileAreas(kEnter, "Typed", kTab, Shows(4, 19, "Typed and Toys", kText), kShiftTab,
-                Shows(4, 18, "[Games"), Times(5, kDown), kSpace, kDown, Shows(9, 19, "None"), kEsc,
-                kDown, OnArea(2));
-  for (int field : {7, 10, 13, 24}) EditFileAreas(Field(field), kSpace, kDown, kEsc, Asks());
-  EditFileAreas(Field(8), kSpace, kEsc, Asks());
-  EditFileAreas(Field(8), kSpace, kSpace, kEsc, kDown, OnArea(2));
+  EXPECT_EQ(EditFileAreas(kEnter, "Typed", kTab, Shows(4, 19, "Typed and Toys", kText), kShiftTab,
+                          Shows(4, 18, "[Games"), Times(5, kDown), kSpace, kDown,
+                          Shows(9, 19, "None"), kEsc, kDown, OnArea(2)),
+            0);
+  for (int field : {7, 10, 13, 24})
+    EXPECT_EQ(EditFileAreas(Field(field), kSpace, kDown, kEsc, Asks()), 0);
+  EXPECT_EQ(EditFileAreas(Field(8), kSpace, kEsc, Asks()), 0);
+  EXPECT_EQ(EditFileAreas(Field(8), kSpace, kSpace, kEsc, kDown, OnArea(2)), 0);
 
-  EditFileAreas(
-      kEnter, "gAMES\r", kEsc, "n\r", Shows(4, 19, "gAMES"), kAltF1, Asks(), kEsc, kAltF2, Asks(),
-      [&] { EXPECT_EQ(Area().areaName.Text(), "Games and Toys"); }, kEnter);
+  EXPECT_EQ(EditFileAreas(
+                kEnter, "gAMES\r", kEsc, "n\r", Shows(4, 19, "gAMES"), kAltF1, Asks(), kEsc, kAltF2,
+                Asks(), [&] { EXPECT_EQ(Area().areaName.Text(), "Games and Toys"); }, kEnter),
+            0);
   EXPECT_EQ(Area().areaName.Text(), "gAMES and Toys");
 
   Configure([](auto& config) { SavesWithoutAsking.Set(config, true); });
-  EditFileAreas(Field(4), Alt('S'), kDown, kEnter, OnArea(1), kEnter, Shows(7, 19, "2 : Tools"),
-                Alt('P'), kDown, kEnter, OnArea(2), "x\r", kEsc);
+  EXPECT_EQ(
+      EditFileAreas(Field(4), Alt('S'), kDown, kEnter, OnArea(1), kEnter, Shows(7, 19, "2 : Tools"),
+                    Alt('P'), kDown, kEnter, OnArea(2), "x\r", kEsc),
+      0);
   EXPECT_EQ(Area().uploadArea, 2);
   EXPECT_EQ(Path(2).areaPassword.Text(), "x");
 }
@@ -200,22 +219,152 @@ TEST_F(FileAreaTest, ASaveKeepsWhatTheBoardWroteMeanwhile) {
                            [](auto& area) { area.listFlags |= 0x01, area.reserved4[0] = 9; });
     Change<FilePathRecord>(kPaths, 1, [](auto& path) { path.minimumAge = 16; });
   };
-  EditFileAreas(Field(14), kSpace, meanwhile, kCtrlF10, kCtrlF10);
+  EXPECT_EQ(EditFileAreas(Field(14), kSpace, meanwhile, kCtrlF10, kCtrlF10), 0);
   EXPECT_EQ(Area().listFlags, 0x49);
   EXPECT_EQ(Area().reserved4[0], 9);
   EXPECT_EQ(Path().minimumAge, 16);
 }
 
-TEST_F(FileAreaTest, AFieldThatTheBoardChangedTooIsSavedAsTyped) {
+// Another shell, or the host's own editor, may write the area between the form's read and its save.
+// A value that both changed keeps theirs, and says so; the rest merges, and the form shows the area
+// as it is on the disk, with nothing left to save.
+TEST_F(FileAreaTest, ASaveKeepsAValueThatChangedMeanwhileAndMergesTheRest) {
+  const uint8_t flags = Area().listFlags;
   const auto meanwhile = [this] {
     Change<FileAreaRecord>(kAreas, 1, [](auto& area) {
       area.areaName.Set("Other");
-      area.uploadArea = 1000;
+      area.listFlags |= 0x01;
     });
+    Change<FilePathRecord>(kPaths, 1, [](auto& path) { path.minimumAge = 16; });
   };
-  EditFileAreas(kEnter, "N\r", kDown, kDown, kClear, "20\r", meanwhile, kCtrlF10);
-  EXPECT_EQ(Area().areaName.Text(), "Names and Toys");
+  EXPECT_EQ(EditFileAreas(kEnter, "N\r", kDown, kDown, kClear, "20\r", meanwhile, kCtrlF10,
+                          Shows(4, 19, "Other "), Shows(13, 66, "16 "), Shows(24, 1, kMeanwhile),
+                          kEsc, kDown, OnArea(2)),
+            0);
+  EXPECT_EQ(Area().areaName.Text(), "Other");
   EXPECT_EQ(Area().uploadArea, 20);
+  EXPECT_EQ(Area().listFlags, flags | 0x01);
+  EXPECT_EQ(Path().minimumAge, 16);
+}
+
+// Whatever took area 2 from its number meanwhile, the save writes nothing at all.
+TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
+  const auto moveTo6 = [] {
+    const Log log{LogPath(ReadConfig(kBoardProductDir))};
+    MoveFileArea({{kBoardHostDir, kBoardProductDir, kBoardFileBase}, 2, 6}, log);
+  };
+  const auto putAnother = [this] {
+    Change<FileAreaRecord>(kAreas, 2, [](auto& area) { area.areaName.Set("Another"); });
+    Change<FilePathRecord>(kPaths, 2, [](auto& path) { path.downloadPath.Set("C:\\OTHER"); });
+  };
+  const auto cutShort = [this] { Write(kPaths, Read(kPaths).substr(0, 256 + 100)); };
+  const struct {
+    std::function<void()> meanwhile;
+    std::string shown;
+  } cases[] = {{moveTo6, "[Unused]"}, {putAnother, "Another"}, {cutShort, "Tools"}};
+  const Snapshot before = TakeSnapshot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    RestoreSnapshot(before);
+    Snapshot changed;
+    const auto meanwhile = [&] {
+      c.meanwhile();
+      changed = SnapshotWithoutLog();
+    };
+    EXPECT_EQ(EditFileAreas(kDown, kEnter, "X\r", kDown, kDown, kDown, "pw\r", meanwhile, kCtrlF10,
+                            Shows(4, 19, c.shown + ' '), Shows(24, 1, kMeanwhile)),
+              0);
+    EXPECT_TRUE(SnapshotWithoutLog() == changed);
+  }
+}
+
+// Whatever stopped a save of the name and the password, the area has both old or both new once the
+// editor has been opened again, and nothing is left over.
+TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
+  const Snapshot before = SnapshotWithoutLog();
+  Snapshot saved = before;
+  saved["c/EZY/FILES.EZY"][1] = 'N';
+  saved["c/EZY/FILEPATH.EZY"].replace(135, 9, "\x02pw" + Blanks(6));
+  const std::vector<int> save{kEnter, 'N', kEnter, kDown,    kDown, kDown,
+                              'p',    'w', kEnter, kCtrlF10, kEsc};
+  ForEachFault(
+      [&] { return TryFileAreas(save); },
+      [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
+        const bool leftJournal = std::filesystem::exists(Native("ORVANTA/ORVSAVE.JNL"));
+        if (!outcome.killed) {
+          const auto holds = [this](const Snapshot& board) {
+            return board.at("c/EZY/FILES.EZY") == Read(kAreas) &&
+                   board.at("c/EZY/FILEPATH.EZY") == Read(kPaths);
+          };
+          EXPECT_TRUE(holds(before) || holds(saved)) << "a failure leaves no half save";
+          // A save that the sysop saw fail is not made later.
+          if (holds(before)) {
+            EXPECT_FALSE(leftJournal);
+          }
+        }
+        EXPECT_EQ(EditFileAreas(), 0);
+        const Snapshot reopened = SnapshotWithoutLog();
+        if (reopened == saved) {
+          if (leftJournal) {
+            EXPECT_EQ(ReadLines("ORVANTA.LOG").back(),
+                      "* 09:05  ■ Finished interrupted save of area 1");
+          }
+          return;
+        }
+        EXPECT_TRUE(reopened == before);
+        EXPECT_EQ(EditFileAreas(save), 0);
+        EXPECT_TRUE(SnapshotWithoutLog() == saved);
+      });
+}
+
+// The journal of a save of area 1 that was stopped after it: the next opening finishes the save
+// when each record is as the save found it or as it wrote it, and otherwise leaves what another has
+// written since. One cut short was stopped before anything else was written. While another shell
+// holds it, its save is under way and is left to it.
+TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
+  const std::string areas = Read(kAreas), paths = Read(kPaths), journalPath = "ORVSAVE.JNL";
+  const std::string oldArea = areas.substr(0, 128), oldPath = paths.substr(0, 256);
+  std::string newArea = oldArea, newPath = oldPath, otherArea = oldArea;
+  newArea[1] = 'N';
+  newPath.replace(135, 9, "\x02pw" + Blanks(6));
+  otherArea[1] = 'O';
+  const std::string records = oldArea + oldPath + newArea + newPath;
+  const std::string journal = std::string("\1\0\0\0", 4) + records;
+  const std::string finished = "* 09:05  ■ Finished interrupted save of area ";
+  const std::string dropped = "* 09:05  ■ Interrupted save of area ";
+  const struct {
+    std::string journal, area, path, areaAfter, pathAfter, logged;
+  } cases[] = {
+      {journal, oldArea, oldPath, newArea, newPath, finished + "1"},
+      {journal, oldArea, newPath, newArea, newPath, finished + "1"},
+      {journal, newArea, newPath, newArea, newPath, finished + "1"},
+      {journal, otherArea, oldPath, otherArea, oldPath, dropped + "1 dropped: changed meanwhile"},
+      {journal.substr(0, 500), oldArea, oldPath, oldArea, oldPath, ""},
+      {std::string("\x29\0\0\0", 4) + records, oldArea, oldPath, oldArea, oldPath,
+       dropped + "41 dropped: changed meanwhile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged + " " + Decimal(c.journal.size()));
+    Write(journalPath, c.journal);
+    Write(kAreas, c.area + areas.substr(128));
+    Write(kPaths, c.path + paths.substr(256));
+    EXPECT_EQ(EditFileAreas(), 0);
+    EXPECT_EQ(Read(kAreas), c.areaAfter + areas.substr(128));
+    EXPECT_EQ(Read(kPaths), c.pathAfter + paths.substr(256));
+    EXPECT_TRUE(IsMissing(journalPath));
+    const Lines log = ReadLines("ORVANTA.LOG");
+    EXPECT_EQ(log.back(), c.logged.empty() ? "-------- Thu 05 Mar 2026, Orvanta v1.00ß" : c.logged);
+  }
+
+  Write(journalPath, journal);
+  Write(kAreas, areas);
+  Write(kPaths, paths);
+  auto otherShell = OpenFile(journalPath, Access::ReadWrite, Sharing::DenyWrite);
+  ASSERT_TRUE(otherShell);
+  EXPECT_EQ(EditFileAreas(), 0);
+  EXPECT_EQ(Read(journalPath), journal);
+  EXPECT_EQ(Read(kAreas), areas);
 }
 
 TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
@@ -230,14 +379,16 @@ TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {
       EXPECT_EQ(terminal.Row(24), "2 Areas changed");
     });
   };
-  EditFileAreas(kAltF10, groups, Times(3, kDown), groups, Shows(10, 29, "│ Minimum Age:"), "256\r",
+  EXPECT_EQ(EditFileAreas(
+                kAltF10, groups, Times(3, kDown), groups, Shows(10, 29, "│ Minimum Age:"), "256\r",
                 "-1\r", Bells(2), "18\r", expect(144, [](char* at) { *at = 18; }), kDown, kDown,
                 groups, "y\r", groups, "f\r", expect(145, [](char* at) { *at |= 4; }), kDown,
                 groups, "n\r", expect(145, [](char* at) { *at &= ~8; }), kEnd, groups, kF1, kUp,
                 "opEn", Shows(10, 41, "**** "), kEnter,
                 expect(135, [](char* at) { std::memcpy(at, "\4opEn    ", 9); }), kUp, groups,
                 kEnter, expect(135, [](char* at) { std::memcpy(at, "\0        ", 9); }), kDown,
-                kEnter, kEsc, "x\r", Shows(24, 1, "0 Areas changed"), groups, "x", kEsc);
+                kEnter, kEsc, "x\r", Shows(24, 1, "0 Areas changed"), groups, "x", kEsc),
+            0);
   EXPECT_EQ(Read(kPaths), paths);
   EXPECT_EQ(Read(kAreas), areas);
 }
@@ -256,19 +407,21 @@ TEST_F(FileAreaTest, EachGlobalChangeAsksInABoxOfItsOwnWidth) {
                {10, "Password:", 28, 52}};
   for (const auto& box : boxes) {
     SCOPED_TRACE(box.prompt);
-    EditFileAreas(kAltF10, Times(box.entry - 1, kDown), kEnter, kEnter, Shows(9, box.left, "┌"),
-                  Shows(9, box.right, "┐"), Shows(10, box.left, "│ " + box.prompt + " ", 0x4E),
-                  kEsc, kEsc, kEsc);
+    EXPECT_EQ(EditFileAreas(kAltF10, Times(box.entry - 1, kDown), kEnter, kEnter,
+                            Shows(9, box.left, "┌"), Shows(9, box.right, "┐"),
+                            Shows(10, box.left, "│ " + box.prompt + " ", 0x4E), kEsc, kEsc, kEsc),
+              0);
   }
-  EditFileAreas(kAltF10, Shows(17, 31, "  ", 0x00), Shows(18, 10, Pad("w files:", 23), 0x08), kEsc,
-                kEsc);
+  EXPECT_EQ(EditFileAreas(kAltF10, Shows(17, 31, "  ", 0x00),
+                          Shows(18, 10, Pad("w files:", 23), 0x08), kEsc, kEsc),
+            0);
 }
 
 TEST_F(FileAreaTest, AFailedSaveOrGlobalChangeIsReportedAndLeavesWholeRecords) {
   const std::string areas = Read(kAreas), paths = Read(kPaths);
   const auto run = [this] {
-    return EditFileAreas(kEnter, "N\r", kCtrlF10, kEsc, kAltF10, Times(3, kDown), kEnter, kEnter,
-                         "18\r");
+    return TryFileAreas(kEnter, "N\r", kCtrlF10, kEsc, kAltF10, Times(3, kDown), kEnter, kEnter,
+                        "18\r");
   };
   ForEachFault(run, [&](const Outcome& outcome) {
     EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));

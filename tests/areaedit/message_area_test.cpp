@@ -49,14 +49,16 @@ TEST_F(MessageAreaTest, ShowsAddressesAndClearsThemForTheNextArea) {
     area.areaFlags = 0x06;
     area.privacyMode = area.akaIndex = 33;
   });
-  EditMessageAreas(Shows(5, 48, "U "), Shows(6, 19, "[Unused]"), Shows(9, 19, "-2 "),
-                   Shows(11, 19, "All ON"), Shows(11, 66, "Yes"), Shows(16, 19, "Use Alias "),
-                   Shows(17, 66, "9:1/130 "), Shows(18, 19, "2:65535/1 1:2/3.4 ... ", kText),
-                   Shows(19, 19, "9:1/128  "), Shows(20, 19, "2:65535/1 "), Shows(22, 19, "65535"),
-                   Shows(18, 17, ":", kFrame), kUp, Shows(5, 19, Pad("[Unused]", 30)),
-                   Shows(7, 19, "Netmail"), Shows(11, 19, Blanks(12)), Shows(16, 19, Blanks(20)),
-                   Shows(17, 19, Blanks(14)), Shows(17, 66, "No Uplink"), Shows(18, 19, Blanks(35)),
-                   Shows(20, 19, "0:0/0.0  "), Shows(18, 17, ":", kText));
+  EXPECT_EQ(EditMessageAreas(
+                Shows(5, 48, "U "), Shows(6, 19, "[Unused]"), Shows(9, 19, "-2 "),
+                Shows(11, 19, "All ON"), Shows(11, 66, "Yes"), Shows(16, 19, "Use Alias "),
+                Shows(17, 66, "9:1/130 "), Shows(18, 19, "2:65535/1 1:2/3.4 ... ", kText),
+                Shows(19, 19, "9:1/128  "), Shows(20, 19, "2:65535/1 "), Shows(22, 19, "65535"),
+                Shows(18, 17, ":", kFrame), kUp, Shows(5, 19, Pad("[Unused]", 30)),
+                Shows(7, 19, "Netmail"), Shows(11, 19, Blanks(12)), Shows(16, 19, Blanks(20)),
+                Shows(17, 19, Blanks(14)), Shows(17, 66, "No Uplink"), Shows(18, 19, Blanks(35)),
+                Shows(20, 19, "0:0/0.0  "), Shows(18, 17, ":", kText)),
+            0);
 }
 
 TEST_F(MessageAreaTest, PaintsTheBlanksThatFollowAValueInItsColour) {
@@ -76,24 +78,27 @@ TEST_F(MessageAreaTest, PaintsTheBlanksThatFollowAValueInItsColour) {
                {10, 19, 24, kFrame},
                {12, 19, 27, kFrame},
                {14, 19, 23, kFrame}};
-  EditMessageAreas(std::function([&, this] {
-    for (auto [row, first, last, after] : cases) {
-      SCOPED_TRACE(row);
-      for (int column = first; column <= last; ++column) {
-        EXPECT_EQ(terminal.AttributeAt(row, column), kText) << column;
-      }
-      EXPECT_EQ(terminal.AttributeAt(row, last + 1), after);
-    }
-  }));
+  EXPECT_EQ(EditMessageAreas(std::function([&, this] {
+              for (auto [row, first, last, after] : cases) {
+                SCOPED_TRACE(row);
+                for (int column = first; column <= last; ++column) {
+                  EXPECT_EQ(terminal.AttributeAt(row, column), kText) << column;
+                }
+                EXPECT_EQ(terminal.AttributeAt(row, last + 1), after);
+              }
+            })),
+            0);
 }
 
 TEST_F(MessageAreaTest, FindsByEitherTextAndChangesNothingGlobally) {
   for (int n : {3, 4}) ChangeArea(n, [](auto& area) { area.upperText.Set("TAG"); });
   const Snapshot before = TakeSnapshot();
-  EditMessageAreas(kAltF2, "tag", kEsc, OnArea(1), kF3, OnArea(4), Alt('P'),
-                   Shows(4, 40, "    1 General", kFrame), Shows(6, 40, "    3 [Unused]", kText),
-                   kEnter, OnArea(1), kAltF10, kEnd, kEnter, Shows(5, 42, "ABCDEF"), kEnter, kEnter,
-                   kTab, Shows(5, 42, Blanks(6)), kEsc, kEsc);
+  EXPECT_EQ(
+      EditMessageAreas(kAltF2, "tag", kEsc, OnArea(1), kF3, OnArea(4), Alt('P'),
+                       Shows(4, 40, "    1 General", kFrame), Shows(6, 40, "    3 [Unused]", kText),
+                       kEnter, OnArea(1), kAltF10, kEnd, kEnter, Shows(5, 42, "ABCDEF"), kEnter,
+                       kEnter, kTab, Shows(5, 42, Blanks(6)), kEsc, kEsc),
+      0);
   EXPECT_TRUE(TakeSnapshot() == before);
 }
 
@@ -107,12 +112,14 @@ TEST_F(MessageAreaTest, EachFieldChangesItsOwnBytesAndNoOthers) {
   });
   std::string bytes = Read(kMessages);
   const auto allOff = std::vector{kIns, Alt('U'), kEsc, kEnter};
-  EditMessageAreas(kDown, kEnter, kClear, "New name\r", kClear, "tag\r", kClear, "short\r", " \r",
-                   kClear, "255\r", kClear, "32767\r", kClear, "40000\r", allOff, kClear, "2\r",
-                   allOff, kClear, "65000\r", allOff, "   \r", " \r", kLeft, kEnter, kClear,
-                   "Long text\r", kClear, "q\r", kClear, "r\r", kClear, "7\r", kClear, "258\r",
-                   " \r \r \r \r", kClear, "9\r", " \r \r \r \r \r \r",
-                   Shows(12, 31, "Save changes"), kEnter, Bells(0));
+  EXPECT_EQ(
+      EditMessageAreas(kDown, kEnter, kClear, "New name\r", kClear, "tag\r", kClear, "short\r",
+                       " \r", kClear, "255\r", kClear, "32767\r", kClear, "40000\r", allOff, kClear,
+                       "2\r", allOff, kClear, "65000\r", allOff, "   \r", " \r", kLeft, kEnter,
+                       kClear, "Long text\r", kClear, "q\r", kClear, "r\r", kClear, "7\r", kClear,
+                       "258\r", " \r \r \r \r", kClear, "9\r", " \r \r \r \r \r \r",
+                       Shows(12, 31, "Save changes"), kEnter, Bells(0)),
+      0);
 
   const auto put = [&](int at, std::string text) { bytes.replace(272 + at, text.size(), text); };
   const std::string off(4, '\0');
@@ -134,8 +141,9 @@ TEST_F(MessageAreaTest, AcceptingEveryFieldAsItIsChangesNothing) {
   });
   const std::string before = Read(kMessages);
   // Neither the address list nor the last field is offered for netmail.
-  EditMessageAreas(kEnd, Times(29, kEnter), InField(443), kCtrlF10, kEnter, InField(226), kDown,
-                   OnArea(1));
+  EXPECT_EQ(EditMessageAreas(kEnd, Times(29, kEnter), InField(443), kCtrlF10, kEnter, InField(226),
+                             kDown, OnArea(1)),
+            0);
   EXPECT_EQ(Read(kMessages), before);
 }
 
@@ -149,42 +157,76 @@ TEST_F(MessageAreaTest, KeysLeadToTheirFields) {
                {3, kShiftTab, 228}};
   for (auto [from, key, toLine] : cases) {
     SCOPED_TRACE(from);
-    EditMessageAreas(Field(from), key, InField(toLine));
+    EXPECT_EQ(EditMessageAreas(Field(from), key, InField(toLine)), 0);
   }
   // Netmail has no address list, so Up from the long text leads back to it.
-  EditMessageAreas(kEnd, kEnter, Times(14, kDown), InField(429), kUp, InField(429), kUp,
-                   InField(429), kHome, InField(227));
+  EXPECT_EQ(EditMessageAreas(kEnd, kEnter, Times(14, kDown), InField(429), kUp, InField(429), kUp,
+                             InField(429), kHome, InField(227)),
+            0);
 }
 
 TEST_F(MessageAreaTest, RefusesBadEntries) {
   const std::pair<int, const char*> cases[] = {{5, "256"}, {6, "32768"}, {17, ""}, {20, "65001"}};
   for (auto [field, entry] : cases) {
-    EditMessageAreas(Field(field), kClear, entry, kEnter, Bells(1), kEsc, kDown, OnArea(2));
+    EXPECT_EQ(
+        EditMessageAreas(Field(field), kClear, entry, kEnter, Bells(1), kEsc, kDown, OnArea(2)), 0);
   }
-  EditMessageAreas(Field(9), "65001\r", Bells(1), InField(314), Shows(12, 18, "[65001]"));
+  EXPECT_EQ(EditMessageAreas(Field(9), "65001\r", Bells(1), InField(314), Shows(12, 18, "[65001]")),
+            0);
 }
 
 TEST_F(MessageAreaTest, TogglesSeenByAndExportEntriesThatExist) {
   ChangeArea(2, [](auto& area) { area.exportMask[6] = 0x55; });
-  EditMessageAreas(kDown, kEnter, kF8, kDown, kSpace, Shows(5, 6, "■ 1:2/3.4", kLabel), kDown,
-                   kSpace, kF8, Shows(18, 19, "1:2/3.4  "), kF10, kDown, kDown, kLeft, kEnter,
-                   Shows(8, 52, "■ 9:1/35"), kHome, kUp, kRight, kSpace, kEsc,
-                   Shows(19, 19, "9:1/16 9:1/35 ..."), kEsc, kEnter);
+  EXPECT_EQ(EditMessageAreas(kDown, kEnter, kF8, kDown, kSpace, Shows(5, 6, "■ 1:2/3.4", kLabel),
+                             kDown, kSpace, kF8, Shows(18, 19, "1:2/3.4  "), kF10, kDown, kDown,
+                             kLeft, kEnter, Shows(8, 52, "■ 9:1/35"), kHome, kUp, kRight, kSpace,
+                             kEsc, Shows(19, 19, "9:1/16 9:1/35 ..."), kEsc, kEnter),
+            0);
   EXPECT_THAT(Area(2).seenByMask, ElementsAre(2, 0, 0, 0));
   EXPECT_EQ(Area(2).exportMask, (std::array<uint8_t, 16>{0, 0x80, 0, 0, 0x04, 0, 0x55}));
 
-  EditMessageAreas(kEnd, kEnter, kF8, kF10, InField(227));
+  EXPECT_EQ(EditMessageAreas(kEnd, kEnter, kF8, kF10, InField(227)), 0);
   for (auto name : {"ECHOMGR.EZY", "CONSTANT.EZY"})
     Ignore(DeleteFile(JoinPath(kBoardHostDir, name)));
-  EditMessageAreas(kEnter, kF10, InField(227), kF8, kSpace, kEsc, kEsc, kDown, OnArea(2));
+  EXPECT_EQ(EditMessageAreas(kEnter, kF10, InField(227), kF8, kSpace, kEsc, kEsc, kDown, OnArea(2)),
+            0);
+}
+
+// As in the file area editor: a value that another changed since the form read it keeps theirs and
+// the rest merges; a record whose area is gone gets nothing. Either way row 24 says so.
+TEST_F(MessageAreaTest, ASaveWritesOverNoChangeThatItDidNotSee) {
+  const std::string notice = "This area was changed elsewhere meanwhile. It is shown as it is now";
+  const auto renamed = [this] {
+    ChangeArea(1, [](auto& area) {
+      area.areaName.Set("Other");
+      area.readSecurity = 77;
+    });
+  };
+  EXPECT_EQ(EditMessageAreas(kEnter, "J\r", kClear, "tag\r", renamed, kCtrlF10,
+                             Shows(4, 19, "Other "), Shows(24, 1, notice), kEsc, kDown, OnArea(2)),
+            0);
+  EXPECT_EQ(Area().areaName.Text(), "Other");
+  EXPECT_EQ(Area().upperText.Text(), "TAG");
+  EXPECT_EQ(Area().readSecurity, 77);
+
+  std::string changed;
+  const auto deleted = [&] {
+    ChangeArea(2, [](auto& area) { area.areaName.Set(""); });
+    changed = Read(kMessages);
+  };
+  EXPECT_EQ(EditMessageAreas(kDown, kEnter, "J\r", kClear, "tag\r", deleted, kCtrlF10,
+                             Shows(4, 19, "[Unused] "), Shows(24, 1, notice)),
+            0);
+  EXPECT_EQ(Read(kMessages), changed);
 }
 
 TEST_F(MessageAreaTest, OnlyNoDeclinesASaveAndAFailedOneIsReported) {
   const std::string before = Read(kMessages);
-  EditMessageAreas(Field(21), kSpace, kDown, kEsc, Shows(12, 31, "Save changes"), "n\r");
+  EXPECT_EQ(EditMessageAreas(Field(21), kSpace, kDown, kEsc, Shows(12, 31, "Save changes"), "n\r"),
+            0);
   EXPECT_EQ(Read(kMessages), before);
   ForEachFault(
-      [this] { return EditMessageAreas(kEnter, "J\r", kEsc, kEsc); },
+      [this] { return TryMessageAreas(kEnter, "J\r", kEsc, kEsc); },
       [&](const Outcome& outcome) {
         EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
         EXPECT_EQ(Read(kMessages).replace(1, 1, "G"), before);

@@ -1,8 +1,13 @@
+#include <thread>
+
+#include "lib/area_move/journal.h"
 #include "tests/areaedit/area_test.h"
 
 namespace {
 
-const std::string kCounts = kBoardFileBase + "FLCOUNT.BBS";
+const std::string kCounts = kBoardFileBase + "FLCOUNT.BBS", kJournal = "C:\\ORVANTA\\ORVMOVE.JNL";
+constexpr std::string_view kNotMatching =
+    "ORVMOVE.JNL does not match the board and was left as it is";
 std::string Header(int area) { return FileAreaHeaderName(kBoardFileBase, area); }
 std::string Store(int area) { return FileTextStoreName(kBoardFileBase, area); }
 std::string HeaderText(int area) { return AreaHeaderFileName(kBoardFileBase, area); }
@@ -78,6 +83,30 @@ class MoveTest : public AreaTest {
 
   bool IsNamed(int n) { return !ReadRecords<FileAreaRecord>(kAreas)[n - 1].areaName.IsEmpty(); }
 
+  // The journal of the move of area 99 to 150 as it is before the move changes anything.
+  MoveJournalRecord PlannedJournal() const {
+    MoveJournalRecord journal{};
+    journal.source = 99;
+    journal.target = 150;
+    journal.sourceCount = ReadRecords<FileCount>(kCounts).at(98);
+    journal.hasCount = 1;
+    journal.hadFile = {1, 1, 1};
+    journal.area = ReadRecords<FileAreaRecord>(kAreas).at(98);
+    journal.path = ReadRecords<FilePathRecord>(kPaths).at(98);
+    journal.hostDir.Set("C:\\EZY\\");
+    journal.targetArea = ReadRecords<FileAreaRecord>(kAreas).at(149);
+    journal.targetPath = ReadRecords<FilePathRecord>(kPaths).at(149);
+    return journal;
+  }
+
+  // A move that got as far as giving area 150 its records and erasing area 99, and stopped at
+  // deleting one of area 99's files.
+  void StopAtDeleting(const std::string& path) {
+    FailOn(FileOperation::Delete, path, DosError::DeviceIoError);
+    EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
+    seam.beforeFileOperation = {};
+  }
+
   std::string areas, paths, headers, store;
 };
 
@@ -101,9 +130,10 @@ TEST_F(MoveTest, RefusesATargetInUseAndDoesNothingOntoItself) {
   const Snapshot before = SnapshotWithoutLog();
   const auto refused =
       Shows(10, 12, " Area is already allocated. Please select an unused area ", 0x4F);
-  EditFileAreas(MoveTo150(), refused, Bells(1), kSpace, kHome, kEnter, refused, Bells(1), kSpace,
-                kEsc, OnArea(1));
-  EditFileAreas(Goto(99), Alt('M'), kEnter, Bells(0), OnArea(99));
+  EXPECT_EQ(EditFileAreas(MoveTo150(), refused, Bells(1), kSpace, kHome, kEnter, refused, Bells(1),
+                          kSpace, kEsc, OnArea(1)),
+            0);
+  EXPECT_EQ(EditFileAreas(Goto(99), Alt('M'), kEnter, Bells(0), OnArea(99)), 0);
   EXPECT_TRUE(SnapshotWithoutLog() == before);
 }
 
@@ -124,7 +154,7 @@ TEST_F(MoveTest, AStoppedOrFailedMoveIsFinishedOrUndoneWhenTheEditorOpens) {
   Write(kCounts, Read(kCounts).substr(0, 200));  // which the move lengthens for area 150
   const Snapshot before = SnapshotWithoutLog(), moved = MovedTo150Board(before);
   ForEachFault(
-      [&] { return EditFileAreas(MoveTo150()); },
+      [&] { return TryFileAreas(MoveTo150()); },
       [&](const Outcome& outcome) {
         EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
         if (outcome.where.starts_with("changing") && outcome.where.ends_with("ORVANTA.CFG")) {
@@ -188,23 +218,161 @@ TEST_F(MoveTest, FinishingAMoveKeepsWhatTheBoardDidToTheTargetMeanwhile) {
   EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Successfully moved area 99 to 150");
 }
 
-// While another shell's move runs it holds its journal: an editor opened meanwhile leaves that move
-// to it, and a second move is refused before it changes anything. Once the other shell has gone,
-// the next opening finishes the move.
-TEST_F(MoveTest, AMoveOfAnotherShellIsLeftToIt) {
+// While another shell's move runs it holds its journal: an editor opened meanwhile waits for it,
+// and never shows the areas half moved.
+TEST_F(MoveTest, AMoveOfAnotherShellIsWaitedFor) {
   const Snapshot moved = MovedTo150Board(SnapshotWithoutLog());
-  FailOn(FileOperation::Delete, Header(99), DosError::DeviceIoError);
-  EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
-  seam.beforeFileOperation = {};
-  const Snapshot stopped = SnapshotWithoutLog();
-  auto otherShell = OpenFile("C:\\ORVANTA\\ORVMOVE.JNL", Access::ReadWrite, Sharing::DenyWrite);
+  StopAtDeleting(Header(99));
+  auto otherShell = OpenFile(kJournal, Access::ReadWrite, Sharing::DenyWrite);
   ASSERT_TRUE(otherShell);
-  EXPECT_EQ(EditFileAreas(), 0);
-  EXPECT_EQ(EditFileAreas(Goto(1), Alt('M'), kHome, kDown, kEnter), 58);
-  EXPECT_TRUE(SnapshotWithoutLog() == stopped);
-  Ignore(otherShell->CloseFile());
+  constexpr auto kHeld = std::chrono::milliseconds(300);
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(kHeld);
+    Ignore(otherShell->CloseFile());
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(EditFileAreas(Goto(150), Shows(4, 19, "Games")), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kHeld);
+  letGo.join();
+  EXPECT_TRUE(SnapshotWithoutLog() == moved);
+}
+
+// Two shells open the editor at once on a stopped move: the first finishes it while the second
+// waits for the journal, which is gone when the wait ends. The second opens on the finished board.
+TEST_F(MoveTest, AJournalThatGoesWhileWaitedForIsNoMove) {
+  FailOn(FileOperation::Delete, "ORVMOVE.JNL", DosError::DeviceIoError);
+  const Snapshot moved = MovedTo150Board(SnapshotWithoutLog());
+  EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
+  ASSERT_TRUE(std::filesystem::exists(Native("ORVANTA/ORVMOVE.JNL")));
+  seam.beforeFileOperation = [this](FileOperation operation, std::string_view path) {
+    if (operation != FileOperation::Open || !path.ends_with("ORVMOVE.JNL")) return DosError::None;
+    std::filesystem::remove(Native("ORVANTA/ORVMOVE.JNL"));
+    return DosError::SharingConflict;
+  };
+  EXPECT_EQ(EditFileAreas(OnArea(1)), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_TRUE(SnapshotWithoutLog() == moved);
+  EXPECT_THAT(ReadLines("ORVANTA.LOG"), Not(testing::Contains(HasSubstr("Resuming"))));
+}
+
+// Another shell may open the journal between this one's letting go of it and deleting it. That one
+// finds the move done and deletes the journal; this one ends its move as usual.
+TEST_F(MoveTest, AJournalTakenJustBeforeItsDeleteIsLeftToTheOtherShell) {
+  const Snapshot moved = MovedTo150Board(SnapshotWithoutLog());
+  FailOn(FileOperation::Delete, "ORVMOVE.JNL", DosError::SharingConflict);
+  EXPECT_EQ(EditFileAreas(MoveTo150(), OnArea(150)), 0);
+  seam.beforeFileOperation = {};
   EXPECT_EQ(EditFileAreas(), 0);
   EXPECT_TRUE(SnapshotWithoutLog() == moved);
+  EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Successfully moved area 99 to 150");
+}
+
+// A journal of this board is finished from wherever it stopped, also one of the earlier layout
+// without the board in it, and one cut short after that part.
+TEST_F(MoveTest, AJournalOfThisBoardIsFinished) {
+  const Snapshot fresh = TakeSnapshot(), moved = MovedTo150Board(SnapshotWithoutLog());
+  const MoveJournalRecord journal = PlannedJournal();
+  for (size_t length : {sizeof(MoveJournalRecord), sizeof(MoveJournalStart), size_t{700}}) {
+    SCOPED_TRACE(length);
+    RestoreSnapshot(fresh);
+    Write(kJournal, BytesOf(journal).substr(0, length));
+    EXPECT_EQ(EditFileAreas(OnArea(1)), 0);
+    EXPECT_TRUE(SnapshotWithoutLog() == moved);
+    EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Successfully moved area 99 to 150");
+  }
+}
+
+// A journal that does not match the board changes nothing: not the areas, not their files, not the
+// journal. The editor says so and opens as usual, and while the journal lies there no other move
+// begins.
+TEST_F(MoveTest, AJournalThatDoesNotMatchTheBoardIsLeftAsItIs) {
+  const MoveJournalRecord planned = PlannedJournal();
+  const auto journal = [&](const std::function<void(MoveJournalRecord&)>& change) {
+    MoveJournalRecord changed = planned;
+    if (change) change(changed);
+    Write(kJournal, BytesOf(std::as_const(changed)));
+  };
+  const auto name = [this](int area, const char* text) {
+    Change<FileAreaRecord>(kAreas, area, [=](auto& record) { record.areaName.Set(text); });
+  };
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"the target defined by hand",
+       [&] {
+         journal({});
+         name(150, "Charlie");
+         Write(Header(150), Read(Header(1)));
+       }},
+      {"the target given a setting by hand, still without a name",
+       [&] {
+         journal({});
+         Change<FileAreaRecord>(kAreas, 150, [](auto& area) { area.viewSecurity = 5; });
+       }},
+      {"the source replaced",
+       [&] {
+         journal({});
+         name(99, "Echo");
+       }},
+      {"a journal that comes back after its move",
+       [&] {
+         EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
+         name(99, "Echo");
+         Write(Header(99), Read(Header(1)));
+         journal({});
+       }},
+      {"a journal from another board",
+       [&] { journal([](auto& j) { j.hostDir.Set("D:\\EZY\\"); }); }},
+      {"the source deleted by hand",
+       [&] {
+         journal({});
+         Change<FileAreaRecord>(kAreas, 99, [](auto& area) { area = {}; });
+         Change<FilePathRecord>(kPaths, 99, [](auto& path) { path = {}; });
+         for (auto& path : {Header(99), Store(99), HeaderText(99)}) Ignore(DeleteFile(path));
+       }},
+      {"a file that the source had gone before the move went on",
+       [&] {
+         journal({});
+         Ignore(DeleteFile(Store(99)));
+       }},
+      {"the target changed after the stop, when a source file was already deleted",
+       [&] {
+         StopAtDeleting(Store(99));
+         name(150, "Games II");
+       }},
+      {"the target deleted by hand after it had the area",
+       [&] {
+         const std::string target = Read(kAreas).substr(149 * 128, 128);
+         StopAtDeleting(Header(99));
+         Write(kAreas, Read(kAreas).replace(149 * 128, 128, target));
+       }},
+      {"source equal to target", [&] { journal([](auto& j) { j.target = 99; }); }},
+      {"a source beyond the last area", [&] { journal([](auto& j) { j.source = 70000; }); }},
+      {"a target beyond the last area", [&] { journal([](auto& j) { j.target = 70000; }); }},
+      {"area 0 as the source", [&] { journal([](auto& j) { j.source = 0; }); }},
+      {"area 0 as the target", [&] { journal([](auto& j) { j.target = 0; }); }},
+      {"a mark that is neither yes nor no", [&] { journal([](auto& j) { j.hadFile[1] = 2; }); }},
+      {"more than any move writes", [&] { Write(kJournal, std::string(BytesOf(planned)) + "\n"); }},
+      {"random bytes",
+       [&] {
+         std::string bytes(sizeof(MoveJournalRecord), '\0');
+         for (char& byte : bytes) byte = noise();
+         Write(kJournal, bytes);
+       }},
+  };
+  const Snapshot fresh = TakeSnapshot();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    RestoreSnapshot(fresh);
+    each.make();
+    const Snapshot before = SnapshotWithoutLog();
+    EXPECT_EQ(EditFileAreas(Shows(24, 1, std::string(kNotMatching)), kDown, OnArea(2)), 0);
+    EXPECT_TRUE(SnapshotWithoutLog() == before);
+    EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ " + std::string(kNotMatching));
+    EXPECT_EQ(EditFileAreas(Goto(1), Alt('M'), kHome, kDown, kEnter), 58);
+    EXPECT_TRUE(SnapshotWithoutLog() == before);
+  }
 }
 
 TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {

@@ -1,5 +1,6 @@
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,12 @@ class PseudoTerminal {
     close(master_);
     kill(-child_, SIGKILL);  // the command's process group, should it outlive its terminal
     waitpid(child_, nullptr, 0);
+  }
+
+  // As a sysop who drags its window's corner.
+  void Resize(unsigned short rows, unsigned short columns) const {
+    const winsize size{rows, columns, 0, 0};
+    ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
   }
 
   void Send(std::string_view bytes) const {
@@ -196,24 +203,31 @@ class SlowLine : public BoardTest {
 };
 
 TEST_F(SlowLine, ADownIsOneKeyWithinTheWaitAndAfterItTheEscActsAndTheRestIsDropped) {
+  // rxvt and PuTTY send Alt-Left and Alt-Up as ESC, then ESC "[D" or ESC "OA".
   const struct {
     const char* escDelay;
     std::chrono::milliseconds apart;
     bool oneKey;
+    const char* rest = "[B";
   } cases[] = {
-      {"", 60ms, true},   {"300", 200ms, true}, {"nonsense", 60ms, true},
-      {"", 250ms, false}, {"30", 120ms, false},
+      {"", 60ms, true},
+      {"300", 200ms, true},
+      {"nonsense", 60ms, true},
+      {"", 250ms, false},
+      {"30", 120ms, false},
+      {"", 250ms, false, "\x1b[D"},
+      {"", 250ms, false, "\x1bOA"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "ESCDELAY=" << c.escDelay << ", " << c.apart.count() << " ms");
+    SCOPED_TRACE(testing::Message() << "ESCDELAY=" << c.escDelay << ", " << c.apart.count()
+                                    << " ms, " << testing::PrintToString(c.rest));
     SetVariable("ESCDELAY", c.escDelay);
     Write("ORVANTA.NOT", "");
     PseudoTerminal terminal("orvshell");
     terminal.WaitFor("Mem:");
     terminal.Send("\x1b[B\x1b[B\r");  // Edit > List file
     terminal.WaitFor("┬┬┬┬1┬┬┬┬┼");   // the editor's ruler
-    SendApart(terminal, "abc\x1b", c.apart, "[B");
+    SendApart(terminal, "abc\x1b", c.apart, c.rest);
     if (c.oneKey) terminal.Send("d\x1b");
     terminal.WaitFor("Save your changes?");
     terminal.Settle();
@@ -223,6 +237,26 @@ TEST_F(SlowLine, ADownIsOneKeyWithinTheWaitAndAfterItTheEscActsAndTheRestIsDropp
     terminal.WaitFor("Congratulations");
     EXPECT_EQ(Read("ORVANTA.NOT"), c.oneKey ? "abc\r\n   d\r\n" : "abc\r\n");
   }
+}
+
+// Held while the editor cannot be seen, an Esc and a letter typed long after it are still two keys.
+TEST_F(SlowLine, KeysTypedOnATerminalTooSmallAreTheKeysTheyWereWhenItHasGrown) {
+  Write("ORVANTA.NOT", "");
+  PseudoTerminal terminal("orvshell");
+  terminal.WaitFor("Mem:");
+  terminal.Send("\x1b[B\x1b[B\r");  // Edit > List file
+  terminal.WaitFor("┬┬┬┬1┬┬┬┬┼");
+  terminal.Send("abc");
+  terminal.Resize(20, 70);
+  terminal.WaitFor("it is now 70 by 20.");
+  SendApart(terminal, "\x1b", 600ms, "y");  // Esc, and Y to " Save your changes? "
+  terminal.Settle();
+  terminal.Resize(25, 80);
+  terminal.WaitFor("Save your changes?");
+  terminal.Settle();
+  terminal.Send("\x1b");
+  terminal.WaitFor("Congratulations");
+  EXPECT_EQ(Read("ORVANTA.NOT"), "abc\r\n");
 }
 
 TEST_F(SlowLine, TheLateRestOfTheEscThatEndsTheShellDoesNotReachTheNextProgram) {

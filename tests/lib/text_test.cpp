@@ -354,6 +354,7 @@ TEST_F(TextFiles, ABulletinPairIsWhollyOldOrWhollyNewWhereverItsWritingFailsOrIs
   ForEachFault(
       [&] { return Run([&](const std::string&) { WriteBulletin("", "TEST", gathered); }); },
       [&](const Outcome& outcome) {
+        EXPECT_TRUE(outcome.killed || outcome.errorlevel == DosErrorCode(outcome.injected));
         const std::string nowAnsi = Read("TEST.ANS"), nowPlain = Read("TEST.ASC");
         EXPECT_THAT(nowAnsi, testing::AnyOf("old ansi", ansi));
         EXPECT_THAT(nowPlain, testing::AnyOf("old plain", plain));

@@ -406,6 +406,26 @@ TEST_F(CleanUpTest, ACleanUpInTestModeWhileALiveOneRunsIsRefused) {
   EXPECT_THAT(report, EndsWith("The files listed have been MOVED\r\n"));
 }
 
+// Only a plain file is a stopped run's note: what a link leads to is neither read as one nor
+// written.
+TEST_F(CleanUpTest, AJournalLeftAsALinkIsNoneOfOursAndTheFileLinkedKeepsItsBytes) {
+  const fs::path journal = Native("ORVANTA/ORVCLEAN.JNL"), users = Native("EZY/USERS.BBS");
+  const std::function<void()> links[] = {
+      [&] { fs::create_symlink(users, journal); },
+      [&] { fs::create_hard_link(users, journal); },
+  };
+  for (const auto& link : links) {
+    LayOut({{"Games", {{"A"}}}});
+    const std::string bytes(600, 'x');  // long enough to be taken for a note
+    Write("\\EZY\\USERS.BBS", bytes);
+    link();
+    EXPECT_EQ(Misc("/FBCL"), 0);
+    EXPECT_EQ(Read("\\EZY\\USERS.BBS"), bytes);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+    EXPECT_THAT(Flags(), ElementsAre(4));
+  }
+}
+
 // A file that was dealt with leaves its line open: the next file line starts a new one, and the
 // blank in front of the area's totals ends it.
 TEST_F(CleanUpTest, ALiveReportEndsAHandledFilesLineWithWhatFollows) {

@@ -114,6 +114,8 @@ TEST_F(Files, MatchWildcardsAndProgramNames) {
 TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
   Put("EZY/Config.1", "1");
   Put("ORVANTA/Games/a", "x");
+  Put("elsewhere/real", "old");
+  fs::create_symlink(Native("elsewhere/real"), Native("ORVANTA/LINKED"));
   const struct {
     FileOperation failing;
     const char* pathEnd;
@@ -127,6 +129,7 @@ TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
       {FileOperation::Stat, "A", [] { return LeadToOneFile("A", "B").Error(); }},
       {FileOperation::Stat, "ORVANTA.CFG",
        [] { return OpenFile("ORVANTA.CFG", Access::Read)->FileLength().Error(); }},
+      {FileOperation::Stat, "LINKED", [] { return ReplaceFile("LINKED", "new"); }},
   };
   for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
     for (const auto& c : cases) {
@@ -223,6 +226,7 @@ TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
   };
   for (const auto& c : cases) {
     const auto first = OpenFile("A", c.first, c.firstDenies);
+    ASSERT_TRUE(first) << DosErrorCode(first.Error());
     EXPECT_EQ(OpenFile("A", c.second, c.secondDenies).Error(),
               c.refused ? DosError::SharingConflict : DosError::None);
   }
@@ -301,6 +305,25 @@ TEST_F(Files, AReplacedOneKeepsItsLinkOwnerAndPermissions) {
   stat(real.c_str(), &status);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
   EXPECT_TRUE(!givenAway || (status.st_uid == 1234 && status.st_gid == 4321));
+}
+
+// A new file takes the old one's name only once it is on the disk and its close has not failed.
+TEST_F(Files, AReplacementIsSyncedAndClosedBeforeItTakesTheName) {
+  Write("A", "old");
+  auto replacement = Replacement::Begin("A");
+  ASSERT_TRUE(replacement);
+  std::vector<std::pair<FileOperation, bool>> done;  // with whether the new file was open
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view) {
+    done.emplace_back(operation, replacement->Content().IsOpen());
+    return DosError::None;
+  };
+  EXPECT_FALSE(Failed(replacement->Content().WriteString("new")));
+  EXPECT_FALSE(Failed(replacement->Commit()));
+  seam.beforeFileOperation = {};
+  EXPECT_THAT(
+      done, ElementsAre(std::pair{FileOperation::Write, true}, std::pair{FileOperation::Sync, true},
+                        std::pair{FileOperation::Rename, false}));
+  EXPECT_EQ(Read("A"), "new");
 }
 
 TEST_F(Files, AnAppenderWaitsForAReplacementAndWritesToTheNewFile) {

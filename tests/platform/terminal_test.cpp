@@ -51,6 +51,31 @@ TEST(KeyDecoder, KnowsEachTerminalsKeysAlsoWhenTheyArriveInPieces) {
   EXPECT_EQ(DecodeKey("\x1b[1;", MoreBytes::WillNotCome).length, 4u);
 }
 
+// rxvt and PuTTY send Alt as a second ESC in front, so the rest of a late key may begin with one.
+TEST(KeyDecoder, TheLateRestOfAKeyWhoseEscActedAloneIsDroppedWholeAndTypingStays) {
+  const struct {
+    const char* bytes;
+    MoreBytes more;
+    std::optional<size_t> dropped;
+  } cases[] = {
+      {"[B", MoreBytes::MayCome, 2},
+      {"[Bx", MoreBytes::MayCome, 2},
+      {"\x1b[D", MoreBytes::MayCome, 3},
+      {"\x1bOA", MoreBytes::MayCome, 3},
+      {"\x1b[11~x", MoreBytes::MayCome, 5},
+      {"\x1b", MoreBytes::MayCome, std::nullopt},
+      {"\x1b[1", MoreBytes::MayCome, std::nullopt},
+      {"\x1b", MoreBytes::WillNotCome, 0},
+      {"\x1bx", MoreBytes::MayCome, 0},
+      {"x", MoreBytes::MayCome, 0},
+      {"O", MoreBytes::WillNotCome, 0},
+      {"\r", MoreBytes::MayCome, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LateRestLength(c.bytes, c.more), c.dropped) << testing::PrintToString(c.bytes);
+  }
+}
+
 TEST(KeyReader, WaitsForTheRestOfAKeyAsLongAsEscDelaySaysWithinReason) {
   const struct {
     const char* escDelay;

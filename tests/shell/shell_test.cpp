@@ -154,6 +154,28 @@ TEST_F(Shell, AProgramThatCannotBeLoadedLeavesNoMarker) {
   EXPECT_FALSE(FileExists(kRunMarker));
 }
 
+// Whatever was left under the marker's name, the marker is made anew, and nothing is written
+// through a link.
+TEST_F(Shell, AMarkerLeftAsALinkIsMadeAnewAndTheFileLinkedKeepsItsBytes) {
+  namespace fs = std::filesystem;
+  InstallMiscProgram("no program");
+  const fs::path marker = Native("ORVANTA/ORVANTA.NOW"), users = Native("EZY/USERS.BBS");
+  const std::function<void()> links[] = {
+      [&] { fs::create_symlink(users, marker); },
+      [&] { fs::create_hard_link(users, marker); },
+      [&] { fs::create_symlink(Native("EZY/NEW.BBS"), marker); },
+  };
+  for (const auto& link : links) {
+    Write("\\EZY\\USERS.BBS", "users");
+    link();
+    terminal.Feed(kLeft, kEnter, ExpectShown("Unable to start ORVMISC"), 'x', kEsc);
+    EXPECT_EQ(RunShell(), 0);
+    EXPECT_EQ(Read("\\EZY\\USERS.BBS"), "users");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(marker)));
+    EXPECT_FALSE(fs::exists(Native("EZY/NEW.BBS")));
+  }
+}
+
 TEST_F(Shell, APickedNameReachesTheProgramUntouchedByAnyShell) {
   InstallMiscProgram("#!/bin/sh\nprintf %s \"$*\" >GOT\n");
   terminal.Feed(kLeft, kUp, kUp, kEnter, kEnd, kUp, kUp, kEnter, "o'neil; $(id) >x *", kEnter,

@@ -63,7 +63,9 @@ void Tmux::Press(const std::string& keys) {
   std::istringstream names(keys);
   for (std::string name; names >> name;) {
     Command("send-keys " + name);
-    if (name == "Escape") std::this_thread::sleep_for(250ms);
+    // An Esc acts alone after 100 ms, and what comes in the 250 ms after that is taken for the
+    // rest of its key, as a slow line brings it.
+    if (name == "Escape") std::this_thread::sleep_for(500ms);
   }
 }
 

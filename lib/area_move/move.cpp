@@ -1,27 +1,17 @@
-#include "areaedit/move_area.h"
+#include "lib/area_move/move.h"
 
 #include <cstddef>
 #include <functional>
 
-#include "areaedit/file_area_files.h"
-#include "areaedit/move_journal.h"
+#include "lib/area_move/board_check.h"
 #include "lib/dos/transaction.h"
+#include "lib/host/system.h"
 #include "platform/file_system.h"
 
-namespace areaedit {
 namespace {
 
 constexpr CallSite kCounts{1526}, kCleanAreas{1530};
 
-struct AreaFile {
-  std::string (*name)(std::string_view fileBasePath, int64_t area);
-  CallSite copy, remove;
-};
-
-// The header file comes first and is copied last, so it is never there without its descriptions.
-constexpr AreaFile kAreaFiles[kAreaFileCount] = {{FileAreaHeaderName, {1524}, {1528}},
-                                                 {FileTextStoreName, {1524}, {1528}},
-                                                 {AreaHeaderFileName, {1557}, {1561}}};
 constexpr const AreaFile& kHeaderFile = kAreaFiles[0];
 
 // The report names the target's file, whichever of the two failed.
@@ -45,11 +35,10 @@ Content MovedContent(const AreaMove& move, const AreaFile& file) {
   return std::move(*content);
 }
 
-// What the source lacks is removed at the target. A file that the source had and has no longer was
-// given up once the area had its new number, so the target's copy of it is whole. Gives the
-// source's files, open so that the suite's other programs cannot change them meanwhile.
-std::vector<File> CopyFiles(Transaction& transaction, const AreaMove& move,
-                            const MoveJournalRecord& journal) {
+// What the source lacks is removed at the target. The journal's check has made sure that the source
+// still has every file it had when the move began. Gives the source's files, open so that the
+// suite's other programs cannot change them meanwhile.
+std::vector<File> CopyFiles(Transaction& transaction, const AreaMove& move) {
   CheckFile(transaction.NeedDirectory(AreaDirectory(move.fileBasePath, move.target)),
             kHeaderFile.copy, move, kHeaderFile);
   std::vector<File> sources;
@@ -60,29 +49,11 @@ std::vector<File> CopyFiles(Transaction& transaction, const AreaMove& move,
       auto opened = OpenFile(path, Access::Read, Sharing::DenyWrite);
       CheckFile(opened.Error(), file.copy, move, file);
       source = std::move(*opened);
-    } else if (journal.hadFile[i]) {
-      continue;
     }
     const std::string path = file.name(move.fileBasePath, move.target);
     CheckFile(transaction.PutFile(path, MovedContent(move, file), source), file.copy, move, file);
   }
   return sources;
-}
-
-FileArea Renumbered(FileArea definition, const AreaMove& move) {
-  auto& [area, path] = definition;
-  for (Le<uint16_t>* number : {&area.uploadArea, &area.areaLink, &path.areaLink}) {
-    if (*number == move.source) *number = move.target;
-  }
-  return definition;
-}
-
-FileArea Erased(FileArea definition) {
-  definition.area.areaName.Set("");
-  definition.area.areaGroup = kGlobalGroup;
-  definition.path.downloadPath.Set("");
-  definition.path.fileListPath.Set("");
-  return definition;
 }
 
 // Nothing for an area beyond the end of the table.
@@ -96,9 +67,13 @@ MoveJournalRecord PlanMove(const AreaMove& move) {
   MoveJournalRecord journal{};
   journal.source = move.source;
   journal.target = move.target;
-  const FileArea definition = FileAreaFiles::ToRead(move.hostDir).Read(move.source);
+  const FileAreaFiles files = FileAreaFiles::ToRead(move.hostDir);
+  const FileArea definition = files.Read(move.source), target = files.Read(move.target);
   journal.area = definition.area;
   journal.path = definition.path;
+  journal.hostDir.Set(BoardName(move.hostDir));
+  journal.targetArea = target.area;
+  journal.targetPath = target.path;
   const File counts = OpenFileCounts(move.fileBasePath, Access::Read, kCounts);
   if (const auto count = ReadCount(counts, move.source)) {
     journal.hasCount = 1;
@@ -147,7 +122,7 @@ void ChangeNumber(const AreaMove& move, const MoveJournalRecord& journal,
         SetCleanArea(config, move.target, journal.isCleanArea);
         SetCleanArea(config, move.source, true);
       }
-      sources = CopyFiles(transaction, move, journal);
+      sources = CopyFiles(transaction, move);
 
       // An area exists by its name: the target gets it last, and the source loses it first.
       if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
@@ -181,6 +156,23 @@ void FinishMove(const AreaMove& move, const MoveJournalRecord& journal, File& he
   ForgetMove(move.productDir, held);
 }
 
+StoppedMove FinishHeldMove(HeldJournal& journal, const AreaPlaces& places, const Log& log) {
+  const AreaMove move{places, journal.record.source, journal.record.target};
+  if (!JournalMatchesBoard(journal, move)) {
+    log.WriteLogLine("■ " + std::string(kJournalNotMatching));
+    return StoppedMove::LeftAsItIs;
+  }
+  const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
+  log.WriteLogLine("■ Resuming interrupted move of " + areas);
+  try {
+    FinishMove(move, journal.record, journal.file, log, {});
+  } catch (const FatalError&) {
+    log.WriteLogLine("■ Move of " + areas + " not finished, next time the file areas are opened");
+    throw;
+  }
+  return StoppedMove::Finished;
+}
+
 }  // namespace
 
 bool TargetHoldsFiles(const AreaMove& move) {
@@ -202,19 +194,20 @@ void MoveFileArea(const AreaMove& move, const Log& log) {
   });
 }
 
-bool FinishStoppedMove(const AreaPlaces& places, const Log& log) {
+StoppedMove FinishStoppedMove(const AreaPlaces& places, const Log& log) {
   auto journal = ReadMoveJournal(places.productDir);
-  if (!journal) return false;
-  const AreaMove move{places, journal->record.source, journal->record.target};
-  const std::string areas = "area " + Decimal(move.source) + " to " + Decimal(move.target);
-  log.WriteLogLine("■ Resuming interrupted move of " + areas);
-  try {
-    FinishMove(move, journal->record, journal->file, log, {});
-  } catch (const FatalError&) {
-    log.WriteLogLine("■ Move of " + areas + " not finished, next time the file areas are opened");
-    throw;
-  }
-  return true;
+  return journal ? FinishHeldMove(*journal, places, log) : StoppedMove::None;
 }
 
-}  // namespace areaedit
+StoppedMove FinishStoppedMove(std::string_view hostDir, std::string_view productDir,
+                              const Log& log) {
+  auto journal = ReadMoveJournal(productDir);
+  if (!journal) return StoppedMove::None;
+  const auto host = ReadHostConfig(hostDir, CallSite{78}, CallSite{35});
+  if (!host) {
+    log.WriteLogLine("■ " + std::string(kJournalNotMatching));
+    return StoppedMove::LeftAsItIs;
+  }
+  return FinishHeldMove(
+      *journal, {std::string(hostDir), std::string(productDir), host->fileBasePath.Text()}, log);
+}

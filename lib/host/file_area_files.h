@@ -1,10 +1,9 @@
-// The two files that define the file areas. An area is a record in each.
+// The two files that define the file areas, an area a record in each, and the table of the areas'
+// file counts. The call sites are those of the file area editor, whose reports name them.
 #pragma once
 
 #include "lib/dos/checked_files.h"
 #include "lib/host/file_base.h"
-
-namespace areaedit {
 
 constexpr CallSite kReadArea{114}, kReadPath{118}, kWriteArea{132}, kWritePath{136};
 
@@ -38,5 +37,3 @@ inline File OpenFileCounts(std::string_view fileBasePath, Access access, CallSit
   return OpenOrFail("", JoinPath(fileBasePath, "FLCount.BBS"), access, site,
                     access == Access::Read ? Sharing::DenyNone : Sharing::DenyWrite);
 }
-
-}  // namespace areaedit

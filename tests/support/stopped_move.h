@@ -1,0 +1,8 @@
+// A file area move of the sample board, stopped where the target has the area's records and the
+// source still has its own: both numbers then name the area until the move is finished.
+#pragma once
+
+#include <cstdint>
+
+// Gives the errorlevel of the stopped move. Its journal is left for the next program.
+int StopMoveWithTheAreaTwice(int64_t source, int64_t target);
