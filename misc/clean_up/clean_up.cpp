@@ -64,7 +64,7 @@ std::vector<DriveFigures> AnalyseDrives(const Job& job, const std::vector<FilePa
 // ends with 86 before it empties this one's report.
 TextWriter BeginReport(const std::string& productDir) {
   constexpr std::string_view kReport = "OrvClean.Res";
-  File report = Labelled(OpenOrCreateFile(JoinPath(productDir, kReport), Sharing::DenyWrite), {},
+  File report = Labelled(OpenOrCreateOwnFile(JoinPath(productDir, kReport), Sharing::DenyWrite), {},
                          {productDir, std::string(kReport)});
   Check(report.Truncate(0), report);
   return TextWriter(std::move(report));

@@ -407,12 +407,15 @@ TEST_F(CleanUpTest, ACleanUpInTestModeWhileALiveOneRunsIsRefused) {
 }
 
 // Only a plain file is a stopped run's note: what a link leads to is neither read as one nor
-// written.
+// written. Nor is the report written through one.
 TEST_F(CleanUpTest, AJournalLeftAsALinkIsNoneOfOursAndTheFileLinkedKeepsItsBytes) {
   const fs::path journal = Native("ORVANTA/ORVCLEAN.JNL"), users = Native("EZY/USERS.BBS");
+  const fs::path report = Native("ORVANTA/ORVCLEAN.RES");
   const std::function<void()> links[] = {
       [&] { fs::create_symlink(users, journal); },
       [&] { fs::create_hard_link(users, journal); },
+      [&] { fs::remove(report), fs::create_symlink(users, report); },
+      [&] { fs::remove(report), fs::create_hard_link(users, report); },
   };
   for (const auto& link : links) {
     LayOut({{"Games", {{"A"}}}});
