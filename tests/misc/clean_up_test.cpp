@@ -375,6 +375,13 @@ TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
   seam.beforeFileOperation = {};
   EXPECT_THAT(Flags(), ElementsAre(4));
   EXPECT_THAT(reportWhenLetGo, EndsWith("The files listed have been MOVED\r\n"));
+
+  // One that takes the journal as this one lets go of it deletes it itself; this one has done all.
+  LayOut({{"Games", {{"A"}}}});
+  FailOn(FileOperation::Delete, "ORVCLEAN.JNL", DosError::SharingConflict);
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr("Processing completed normally")));
 }
 
 // A run in TEST mode, the sysop's look at what the next live run will do, would empty the live
