@@ -132,7 +132,7 @@ void ShowAreaFigures(Tally processed) {
   PrintToColumn(45);
   Print(FormatSizeUsing(processed.kilobytes, SizeUnit::Kilobytes, " ##,###,### KBytes, "));
   SetColour(LightCyan);
-  PrintLine(FormatUsing(processed.files, " ##,### ", Overflow::Widen) + "Files");
+  PrintLine(FormatFigure(Count(processed.files), " ##,### ") + "Files");
 }
 
 }  // namespace

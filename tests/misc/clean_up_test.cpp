@@ -94,7 +94,7 @@ TEST_F(CleanUpTest, TestModeListsWhatQualifiesAndChangesNothing) {
   EXPECT_EQ(report[3], Blanks(21) + "│ Clean up running in TEST mode Only │");
   const Lines expected = {
       "                    B:    1",
-      "                    C:                1,073,741,824     5,000,000",
+      "                    C:          1,073,741,824         5,000,000",  // in the blanks in front
       " ",
       " ",
       "NOTES: 1 - Drive defined in Ezycom set up but does not exist on system",
@@ -103,7 +103,7 @@ TEST_F(CleanUpTest, TestModeListsWhatQualifiesAndChangesNothing) {
       "Area# Name              Filename           Size    Date     Age  Comment",
       Repeat('─', 78),
       "    1 Games",
-      "                        OLD.ZIP       1,234,567  05/03/95  11323",
+      "                        OLD.ZIP       1,234,567  05/03/95 11323",
       "                        ELEVEN.ZIP            5  22/02/26    11",
       " ",
       Blanks(37) + Repeat('─', 26),
@@ -149,7 +149,7 @@ TEST_F(CleanUpTest, DamagedDatesNeverQualify) {
   SetDeleting(true);
   EXPECT_EQ(Misc("/FBCL"), 0);
   EXPECT_THAT(Flags(), ElementsAre(0x20, 0x20, 0x20, 0, 0));
-  EXPECT_THAT(Report(), HasSubstr("01/01/80  16865\r\n"));
+  EXPECT_THAT(Report(), HasSubstr("01/01/80 16865\r\n"));
   EXPECT_EQ(CountMatches(Report(), "01/16/80  INVALID DATE\r\n"), 4);
   EXPECT_FALSE(FileExists("\\FILES\\1\\C"));
   EXPECT_TRUE(FileExists("\\FILES\\1\\D"));
@@ -445,7 +445,7 @@ TEST_F(CleanUpTest, ALiveReportEndsAHandledFilesLineWithWhatFollows) {
   const Lines report = ReadLines("ORVCLEAN.RES");
   const auto area = std::ranges::find(report, "    1 Games");
   ASSERT_NE(area, report.end());
-  const std::string file = "     2,048  05/03/95  11323";
+  const std::string file = "     2,048  05/03/95 11323";
   const Lines expected = {
       "    1 Games",
       Blanks(24) + "A            " + file,
@@ -508,7 +508,7 @@ TEST_F(CleanUpTest, AFlagThatCannotBeWrittenEndsTheRunAndIsReported) {
     FailOn(FileOperation::Write, "FLH00001.BBS", DosError::DeviceIoError);
     EXPECT_EQ(Misc("/FBCL"), 57);
     EXPECT_THAT(Report(),
-                EndsWith("A                 2,048  05/03/95  11323  Mark fail\r\n"
+                EndsWith("A                 2,048  05/03/95 11323  Mark fail\r\n"
                          "Could not mark file C:\\FILES\\1\\A " +
                          std::string(deleting ? "deleted" : "offline") + ", Error =  57 \r\n"));
     EXPECT_THAT(Flags(), ElementsAre(0, 0));
