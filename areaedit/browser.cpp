@@ -65,6 +65,11 @@ void AreaBrowser::Browse() {
 }
 
 void AreaBrowser::GoTo(int64_t area) {
+  // A save's notice speaks of the area that it saved, as the screen shows it.
+  if (notice_ && area != currentArea) {
+    notice_ = 0;
+    ShowStatusLine(kBrowseKeys);
+  }
   currentArea = area;
   ReadAreaRecords();
   ShowArea();
@@ -101,10 +106,11 @@ void AreaBrowser::ShowHelp() const {
                       "Press a key to return to editor");
 }
 
-// What gave way is shown as it is now, and nothing of it is left to save.
+// The area is shown as it is now, and nothing of what gave way is left to save.
 void AreaBrowser::SaveArea() {
-  if (!WriteAreaRecords()) {
-    ShowArea();
+  const Saved saved = WriteAreaRecords();
+  if (saved != Saved::kAsShown) ShowArea();
+  if (saved == Saved::kNotAll) {
     notice_ = kChangedMeanwhile;
     ShowStatusLine(kChangedMeanwhile);
   }

@@ -91,9 +91,14 @@ class AreaBrowser {
                                              CallSite site) const = 0;
   virtual void ReadAreaRecords() = 0;
   virtual void ShowArea() = 0;
-  // Reads the area again just before it writes. False when it had changed meanwhile and not all of
-  // the edits were written; the records in memory then hold the area as it is now.
-  virtual bool WriteAreaRecords() = 0;
+  // What a save left in memory, which is the area as it is now, beside what the screen shows.
+  enum class Saved {
+    kAsShown,
+    kWithOthersChanges,  // all of ours, and what others changed meanwhile
+    kNotAll,             // others changed the area meanwhile, and some or all of ours gave way
+  };
+  // Reads the area again just before it writes.
+  virtual Saved WriteAreaRecords() = 0;
   virtual void EditArea() = 0;
 
   // Any key that the browser does not know.

@@ -2,12 +2,12 @@
 
 #include "areaedit/edited_record.h"
 #include "areaedit/file_area_form.h"
-#include "areaedit/file_area_save.h"
 #include "areaedit/global_change.h"
 #include "areaedit/global_menu.h"
 #include "areaedit/prompt.h"
 #include "lib/area_move/move.h"
 #include "lib/dos/records.h"
+#include "lib/host/file_area_save.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
 
@@ -37,6 +37,13 @@ std::string ReadFileBasePath(std::string_view hostDir) {
   file.label.name = kHostConfigLabel;
   return ReadOrFail<HostConfigRecord>(file, 1, kRead).fileBasePath.Text();
 }
+
+// The form's choices that are made of two bits. The other bits are toggles of their own.
+constexpr BitGroup<FileAreaRecord> kListChoices[] = {
+    {&FileAreaRecord::listFlags, PermitsOfflineFiles.mask | KeepsFilesOffline.mask},
+    {&FileAreaRecord::listFlags, SortsByName.mask | SortsByDate.mask},
+    {&FileAreaRecord::listFlags, HasEzymastList.mask | HasOnlineList.mask},
+};
 
 void RefuseTarget() {
   const shell::Popup popup({9, 11, 11, 69}, BoxStyle::Single, kAlertColours);
@@ -92,7 +99,7 @@ class FileAreas : public AreaBrowser {
     edited_ = stored_ = files.Read(currentArea);
   }
 
-  bool WriteAreaRecords() override {
+  Saved WriteAreaRecords() override {
     FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
     FinishStoppedSave(hostDir, productDir, log_, &files);
     FileArea found;
@@ -102,17 +109,21 @@ class FileAreas : public AreaBrowser {
     if (!there || !IsSameArea(stored_.area.areaName, found.area.areaName, stored_.path.downloadPath,
                               found.path.downloadPath)) {
       edited_ = stored_ = there ? found : stored_;
-      return false;
+      return Saved::kNotAll;
     }
-    const auto area = Merged(found.area, stored_.area, edited_.area, &FileAreaRecord::listFlags,
-                             &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
-                             &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
-    const auto path = Merged(found.path, stored_.path, edited_.path, &FilePathRecord::pathFlags,
+    const auto area =
+        Merged(found.area, stored_.area, edited_.area, std::span(kListChoices),
+               &FileAreaRecord::listFlags, &FileAreaRecord::areaName, &FileAreaRecord::uploadArea,
+               &FileAreaRecord::viewSecurity, &FileAreaRecord::sysopSecurity);
+    const auto path = Merged(found.path, stored_.path, edited_.path, {}, &FilePathRecord::pathFlags,
                              &FilePathRecord::downloadPath, &FilePathRecord::fileListPath,
                              &FilePathRecord::pathSecurity, &FilePathRecord::areaPassword);
-    edited_ = stored_ = {area.record, path.record};
-    SaveFileArea(files, productDir, currentArea, found, stored_);
-    return !area.gaveWay && !path.gaveWay;
+    const FileArea saved{area.record, path.record};
+    const bool asShown = BytesOf(saved) == BytesOf(std::as_const(edited_));
+    edited_ = stored_ = saved;
+    SaveFileArea(files, hostDir, productDir, currentArea, found, stored_);
+    if (area.gaveWay || path.gaveWay) return Saved::kNotAll;
+    return asShown ? Saved::kAsShown : Saved::kWithOthersChanges;
   }
 
   void EditArea() override {
@@ -128,6 +139,8 @@ class FileAreas : public AreaBrowser {
   void MoveArea() {
     const int64_t source = currentArea;
     while (PickArea() && currentArea != source) {
+      // Another shell's stopped save of either area would be moved, or written over, half done.
+      if (FinishStoppedSave(hostDir, productDir, log_)) GoTo(currentArea);
       const AreaMove move{Places(), source, currentArea};
       if (!stored_.area.areaName.IsEmpty() || TargetHoldsFiles(move)) {
         RefuseTarget();
@@ -146,7 +159,7 @@ class FileAreas : public AreaBrowser {
 
   void GlobalChange() {
     RunGlobalMenu(*this, "w files:", [this](int entry, const std::string& groups) {
-      if (ChangeFileAreas(hostDir, entry, groups)) ReadAreaRecords();
+      if (ChangeFileAreas(hostDir, productDir, log_, entry, groups)) ReadAreaRecords();
     });
   }
 

@@ -5,6 +5,7 @@
 
 #include "areaedit/prompt.h"
 #include "lib/host/file_area_files.h"
+#include "lib/host/file_area_save.h"
 #include "lib/text/strings.h"
 
 namespace areaedit {
@@ -65,10 +66,11 @@ Change AskChange(int entry) {
 }
 
 // Gives the number of areas changed.
-int64_t UpdateAreasInGroups(std::string_view hostDir, std::string_view groups,
-                            const Change& change) {
+int64_t UpdateAreasInGroups(std::string_view hostDir, std::string_view productDir, const Log& log,
+                            std::string_view groups, const Change& change) {
   constexpr CallSite kWrite{1859};
   FileAreaFiles files = FileAreaFiles::ToWrite(hostDir);
+  FinishStoppedSave(hostDir, productDir, log, &files);
   // All are read first, so that a damaged file does not end the pass half way.
   std::map<int64_t, FilePathRecord> chosen;
   for (int64_t n = 1, count = files.AreaCount(); n <= count; ++n) {
@@ -85,11 +87,13 @@ int64_t UpdateAreasInGroups(std::string_view hostDir, std::string_view groups,
 
 }  // namespace
 
-bool ChangeFileAreas(std::string_view hostDir, int entry, const std::string& groups) {
+bool ChangeFileAreas(std::string_view hostDir, std::string_view productDir, const Log& log,
+                     int entry, const std::string& groups) {
   const Change change = AskChange(entry);
   if (!change) return false;
   shell::ShowStatus("Updating files in groups " + groups);
-  shell::ShowStatus(Decimal(UpdateAreasInGroups(hostDir, groups, change)) + " Areas changed");
+  shell::ShowStatus(Decimal(UpdateAreasInGroups(hostDir, productDir, log, groups, change)) +
+                    " Areas changed");
   return true;
 }
 

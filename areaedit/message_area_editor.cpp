@@ -31,6 +31,11 @@ constexpr EditorRules kRules{
     .tabLeavesGroups = true,
 };
 
+// The name mode, a choice that the form keeps in three bits. The other bits are options of their
+// own.
+constexpr BitGroup<MessageAreaRecord> kNameMode[] = {
+    {&MessageAreaRecord::areaFlags, kNameModeBits}};
+
 constexpr std::string_view kMessageAreas = "MESSAGES.EZY";
 constexpr CallSite kAreaAccess{16};
 
@@ -80,7 +85,7 @@ class MessageAreas : public AreaBrowser {
     edited_ = stored_ = ReadOrFail<MessageAreaRecord>(OpenAndCount(), currentArea, kAreaAccess);
   }
 
-  bool WriteAreaRecords() override {
+  Saved WriteAreaRecords() override {
     using Area = MessageAreaRecord;
     File areas =
         OpenOrFail(hostDir, kMessageAreas, Access::ReadWrite, kAreaAccess, Sharing::DenyWrite);
@@ -89,18 +94,20 @@ class MessageAreas : public AreaBrowser {
     if (!there ||
         !IsSameArea(stored_.areaName, found.areaName, stored_.upperText, found.upperText)) {
       edited_ = stored_ = there ? found : stored_;
-      return false;
+      return Saved::kNotAll;
     }
-    const auto merged =
-        Merged(found, stored_, edited_, &Area::areaFlags, &Area::areaFlags2, &Area::areaName,
-               &Area::upperText, &Area::shortText, &Area::longText, &Area::maxMessages,
-               &Area::wordValue, &Area::readSecurity, &Area::writeSecurity, &Area::thirdSecurity);
+    const auto merged = Merged(
+        found, stored_, edited_, std::span(kNameMode), &Area::areaFlags, &Area::areaFlags2,
+        &Area::areaName, &Area::upperText, &Area::shortText, &Area::longText, &Area::maxMessages,
+        &Area::wordValue, &Area::readSecurity, &Area::writeSecurity, &Area::thirdSecurity);
+    const bool asShown = BytesOf(merged.record) == BytesOf(std::as_const(edited_));
     edited_ = stored_ = merged.record;
     if (!std::ranges::equal(BytesOf(found), BytesOf(merged.record))) {
       WriteOrFail(areas, currentArea, merged.record, kAreaAccess);
       Check(areas.Sync(), areas, kAreaAccess);
     }
-    return !merged.gaveWay;
+    if (merged.gaveWay) return Saved::kNotAll;
+    return asShown ? Saved::kAsShown : Saved::kWithOthersChanges;
   }
 
   void EditArea() override { EditMessageArea(*this, addresses_, edited_); }

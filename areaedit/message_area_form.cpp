@@ -102,8 +102,9 @@ Form MessageAreaForm(AreaBrowser& editor, const HostAddresses& host, MessageArea
       /* 10 */ Flags(Left(13), {425}, area.writeFlags, kLeftColumn).Across(24),
       /* 11 */ Number(Left(14), {427}, area.thirdSecurity, level).On(kHome, kResume),
       /* 12 */ Flags(Left(15), {425}, area.thirdFlags, kLeftColumn).Across(27),
-      /* 13 */ Choice(Left(16), {231}, BitPatterns(area.areaFlags, {0, 0x04, 0x02, 0x01}), nameMode)
-                   .Across(28),
+      /* 13 */ Choice(Left(16), {231},
+                      BitPatterns(area.areaFlags, {0, kAsksForAlias, kUsesAlias, kAliasAsksForAlias}),
+                      nameMode).Across(28),
       /* 14 */ Choice(Left(17), {428}, area.privacyMode, privacy).Across(29),
       /* 15 */ OwnAddress(Left(20), editor, host, area),
       /* 16 */ Text(Left(21), {429}, area.longText, NameRules(50)).On(kF8, seenBy),

@@ -7,6 +7,10 @@ namespace areaedit {
 
 constexpr int kSeenByRow = 18, kExportRow = 19;
 
+// The name mode: one of these bits of areaFlags, or none for real names only.
+constexpr uint8_t kAsksForAlias = 0x04, kUsesAlias = 0x02, kAliasAsksForAlias = 0x01;
+constexpr uint8_t kNameModeBits = kAsksForAlias | kUsesAlias | kAliasAsksForAlias;
+
 // With the summaries of the seen-by and export lists.
 void ShowMessageAreaFields(AreaBrowser& editor, const HostAddresses& host, MessageAreaRecord& area);
 

@@ -3,6 +3,7 @@
 #include "generator/progress.h"
 #include "lib/area_move/move.h"
 #include "lib/dos/records.h"
+#include "lib/host/file_area_save.h"
 #include "lib/host/system.h"
 #include "lib/text/strings.h"
 #include "lib/ui/console.h"
@@ -123,6 +124,8 @@ void OpenHostFiles(Run& run) {
   run.fileBasePath = host->fileBasePath.Text();
   // A move that was stopped would list its area under both numbers.
   FinishStoppedMove({run.hostDir, run.productDir, run.fileBasePath}, run.log);
+  // And a save that was stopped would list the area half as it was and half as it was edited.
+  FinishStoppedSave(run.hostDir, run.productDir, run.log);
   run.DebugLanguageLine(451);
   run.areas = OpenOrFail(run.hostDir, "FILES.EZY", Access::Read, CallSite{285});
   run.DebugLanguageLine(452);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/area_move/move.h"
+#include "lib/host/file_area_save.h"
 #include "lib/suite/language.h"
 #include "lib/suite/shared_files.h"
 #include "misc/common.h"
@@ -101,7 +102,10 @@ void RunMaintenance(const std::string& commandLine) {
   const bool readsFileAreas = std::ranges::any_of(kFunctions, [&](const Function& function) {
     return function.readsFileAreas && function.IsAskedBy(line);
   });
-  if (startedByMarker || readsFileAreas) FinishStoppedMove(job.hostDir, job.productDir, job.log);
+  if (startedByMarker || readsFileAreas) {
+    FinishStoppedMove(job.hostDir, job.productDir, job.log);
+    FinishStoppedSave(job.hostDir, job.productDir, job.log);
+  }
   if (startedByMarker) CleanFileBase(job);
   for (const Function& function : kFunctions) {
     if (function.IsAskedBy(line)) function.run(job);

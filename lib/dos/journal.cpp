@@ -6,12 +6,13 @@ File WriteJournal(std::string_view directory, std::string_view name, std::string
   if (!IsMissing(path)) PrintErr(DosError::FileAlreadyExists, site, directory, name);
   File file;
   try {
-    file = CreateOrFail(directory, name, site);
+    // Held from the first, so that no other program finds it unheld, empty or whole, and takes
+    // the changes for stopped ones.
+    file = Labelled(OpenOrCreateOwnFile(path, Sharing::DenyWrite), site,
+                    {std::string(directory), std::string(name)});
     Check(file.WriteBlockAt(0, bytes), file, site);
     Check(file.Sync(), file, site);
-    CloseOrFail(file, site);
-    return Labelled(OpenFile(path, Access::ReadWrite, Sharing::DenyWrite), site,
-                    {std::string(directory), std::string(name)});
+    return file;
   } catch (const FatalError&) {
     // Should the delete fail too, the next start finds the journal, and nothing of its changes.
     Ignore(file.CloseFile());

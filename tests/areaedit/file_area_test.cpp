@@ -1,5 +1,6 @@
 #include "lib/area_move/move.h"
 #include "tests/areaedit/area_test.h"
+#include "tests/support/stopped_save.h"
 
 namespace {
 
@@ -219,7 +220,10 @@ TEST_F(FileAreaTest, ASaveKeepsWhatTheBoardWroteMeanwhile) {
                            [](auto& area) { area.listFlags |= 0x01, area.reserved4[0] = 9; });
     Change<FilePathRecord>(kPaths, 1, [](auto& path) { path.minimumAge = 16; });
   };
-  EXPECT_EQ(EditFileAreas(Field(14), kSpace, meanwhile, kCtrlF10, kCtrlF10), 0);
+  // The form shows at once what the save took in.
+  EXPECT_EQ(EditFileAreas(Field(14), kSpace, meanwhile, kCtrlF10, Shows(13, 66, "16 "),
+                          Shows(13, 19, "Yes & keep offline"), kCtrlF10),
+            0);
   EXPECT_EQ(Area().listFlags, 0x49);
   EXPECT_EQ(Area().reserved4[0], 9);
   EXPECT_EQ(Path().minimumAge, 16);
@@ -247,7 +251,49 @@ TEST_F(FileAreaTest, ASaveKeepsAValueThatChangedMeanwhileAndMergesTheRest) {
   EXPECT_EQ(Path().minimumAge, 16);
 }
 
-// Whatever took area 2 from its number meanwhile, the save writes nothing at all.
+// The offline files, the list control and the sort order are each a choice kept in two bits of one
+// byte. Ours and another's change of one choice are not mixed bit by bit: theirs stays, and row 24
+// says so. Choices that only one side changed merge. The area starts with sorting by name and
+// offline files permitted: 08h + 02h.
+TEST_F(FileAreaTest, AChoiceOfTwoBitsIsMergedWhole) {
+  const std::string browseKeys = "Enter=Edit, Up/Down=Browse";
+  const struct {
+    int field, spaces;
+    uint8_t theirs, expected;
+    bool gaveWay;
+  } cases[] = {
+      {24, 1, 0x02, 0x02, true},   // date, against none
+      {10, 2, 0x08, 0x08, true},   // kept offline, against none
+      {13, 1, 0x1A, 0x1A, true},   // Ezymast, against online
+      {24, 1, 0x09, 0x05, false},  // date, and theirs kept offline
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Change<FileAreaRecord>(kAreas, 1, [](auto& area) { area.listFlags = 0x0A; });
+    const auto meanwhile = [&] {
+      Change<FileAreaRecord>(kAreas, 1, [&](auto& area) { area.listFlags = c.theirs; });
+    };
+    EXPECT_EQ(EditFileAreas(Field(c.field), Times(c.spaces, kSpace), kEnter, meanwhile, kEsc,
+                            Asks(), kEnter, Shows(24, 1, c.gaveWay ? kMeanwhile : browseKeys)),
+              0);
+    EXPECT_EQ(Area().listFlags, c.expected);
+  }
+}
+
+// A save asked for before a jump to another area says on row 24 that its area was changed
+// meanwhile, until that other area is shown.
+TEST_F(FileAreaTest, ASavesNoticeGoesWithItsArea) {
+  const auto renamed = [this] {
+    Change<FileAreaRecord>(kAreas, 1, [](auto& area) { area.areaName.Set("Other"); });
+  };
+  EXPECT_EQ(EditFileAreas(kEnter, "N\r", kEsc, "n\r", renamed, kAltF1, Asks(), kEnter,
+                          Shows(24, 1, kMeanwhile), Shows(4, 19, "Other "), "2\r", OnArea(2),
+                          Shows(24, 1, "Enter=Edit, Up/Down=Browse")),
+            0);
+  EXPECT_EQ(Area().areaName.Text(), "Other");
+}
+
+// Whatever took the area from its number meanwhile, or put another at it, the save writes nothing.
 TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
   const auto moveTo6 = [] {
     const Log log{LogPath(ReadConfig(kBoardProductDir))};
@@ -258,10 +304,19 @@ TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
     Change<FilePathRecord>(kPaths, 2, [](auto& path) { path.downloadPath.Set("C:\\OTHER"); });
   };
   const auto cutShort = [this] { Write(kPaths, Read(kPaths).substr(0, 256 + 100)); };
+  // Unused area 3, which another shell makes an area of, or into which it moves one, that has no
+  // download path yet.
+  const auto madeElsewhere = [this] {
+    Change<FileAreaRecord>(kAreas, 3, [](auto& area) { area.areaName.Set("Made elsewhere"); });
+  };
   const struct {
+    int area;
     std::function<void()> meanwhile;
     std::string shown;
-  } cases[] = {{moveTo6, "[Unused]"}, {putAnother, "Another"}, {cutShort, "Tools"}};
+  } cases[] = {{2, moveTo6, "[Unused]"},
+               {2, putAnother, "Another"},
+               {2, cutShort, "Tools"},
+               {3, madeElsewhere, "Made elsewhere"}};
   const Snapshot before = TakeSnapshot();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -271,8 +326,8 @@ TEST_F(FileAreaTest, ASaveWritesNothingWhereTheAreaIsNoLonger) {
       c.meanwhile();
       changed = SnapshotWithoutLog();
     };
-    EXPECT_EQ(EditFileAreas(kDown, kEnter, "X\r", kDown, kDown, kDown, "pw\r", meanwhile, kCtrlF10,
-                            Shows(4, 19, c.shown + ' '), Shows(24, 1, kMeanwhile)),
+    EXPECT_EQ(EditFileAreas(Goto(c.area), kEnter, "X\r", kDown, kDown, kDown, "pw\r", meanwhile,
+                            kCtrlF10, Shows(4, 19, c.shown + ' '), Shows(24, 1, kMeanwhile)),
               0);
     EXPECT_TRUE(SnapshotWithoutLog() == changed);
   }
@@ -318,10 +373,35 @@ TEST_F(FileAreaTest, AStoppedOrFailedSaveLeavesBothRecordsOldOrBothNew) {
       });
 }
 
+// Another shell's editor that opens while a save runs must find the save's journal held whenever
+// it is on the disk, or it would take the save for a stopped one, or for one cut short, and finish
+// or delete it under the save. Only the save's own delete of it, after it let go, is left out.
+TEST_F(FileAreaTest, ASavesJournalIsHeldWheneverItIsThere) {
+  const std::filesystem::path journal = Native("ORVANTA/ORVSAVE.JNL");
+  int probes = 0, unheld = 0;
+  bool probing = false;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    const bool forgets = operation == FileOperation::Delete && path.ends_with("ORVSAVE.JNL");
+    if (probing || forgets || !std::filesystem::exists(journal)) return DosError::None;
+    probing = true;
+    ++probes;
+    const auto opened = OpenFile("C:\\ORVANTA\\ORVSAVE.JNL", Access::ReadWrite, Sharing::DenyWrite);
+    unheld += opened.Error() != DosError::SharingConflict;
+    probing = false;
+    return DosError::None;
+  };
+  seam.countsOperations = false;
+  EXPECT_EQ(EditFileAreas(kEnter, "N\r", kCtrlF10, kEsc), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(Area().areaName.Text(), "Names and Toys");
+  EXPECT_GT(probes, 0);
+  EXPECT_EQ(unheld, 0);
+}
+
 // The journal of a save of area 1 that was stopped after it: the next opening finishes the save
-// when each record is as the save found it or as it wrote it, and otherwise leaves what another has
-// written since. One cut short was stopped before anything else was written. While another shell
-// holds it, its save is under way and is left to it.
+// when the journal is of this board and each record is as the save found it or as it wrote it, and
+// otherwise leaves what another has written since. One cut short was stopped before anything else
+// was written. While another shell holds it, its save is under way and is left to it.
 TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
   const std::string areas = Read(kAreas), paths = Read(kPaths), journalPath = "ORVSAVE.JNL";
   const std::string oldArea = areas.substr(0, 128), oldPath = paths.substr(0, 256);
@@ -330,9 +410,11 @@ TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
   newPath.replace(135, 9, "\x02pw" + Blanks(6));
   otherArea[1] = 'O';
   const std::string records = oldArea + oldPath + newArea + newPath;
-  const std::string journal = std::string("\1\0\0\0", 4) + records;
+  const auto board = [](std::string place) { return char(place.size()) + Pad(place, 255); };
+  const std::string journal = std::string("\1\0\0\0", 4) + records + board("C:\\EZY\\");
   const std::string finished = "* 09:05  ■ Finished interrupted save of area ";
   const std::string dropped = "* 09:05  ■ Interrupted save of area ";
+  const std::string notOurs = "* 09:05  ■ ORVSAVE.JNL does not match the board and was dropped";
   const struct {
     std::string journal, area, path, areaAfter, pathAfter, logged;
   } cases[] = {
@@ -341,8 +423,12 @@ TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
       {journal, newArea, newPath, newArea, newPath, finished + "1"},
       {journal, otherArea, oldPath, otherArea, oldPath, dropped + "1 dropped: changed meanwhile"},
       {journal.substr(0, 500), oldArea, oldPath, oldArea, oldPath, ""},
-      {std::string("\x29\0\0\0", 4) + records, oldArea, oldPath, oldArea, oldPath,
-       dropped + "41 dropped: changed meanwhile"},
+      {std::string("\x29\0\0\0", 4) + records + board("C:\\EZY\\"), oldArea, oldPath, oldArea,
+       oldPath, dropped + "41 dropped: changed meanwhile"},
+      // Another board's, whose area 1 held the same bytes, and one longer than any of ours.
+      {std::string("\1\0\0\0", 4) + records + board("D:\\EZY\\"), oldArea, oldPath, oldArea,
+       oldPath, notOurs},
+      {journal + "x", oldArea, oldPath, oldArea, oldPath, notOurs},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.logged + " " + Decimal(c.journal.size()));
@@ -365,6 +451,37 @@ TEST_F(FileAreaTest, AStoppedSaveIsFinishedOnlyOverWhatItFound) {
   EXPECT_EQ(EditFileAreas(), 0);
   EXPECT_EQ(Read(journalPath), journal);
   EXPECT_EQ(Read(kAreas), areas);
+}
+
+// Another shell, stopped while it saved a new name and password of area 1, held its journal when
+// this editor opened. A global change or a move that comes after first finishes that save, which
+// it would otherwise leave as a half edit that looks changed meanwhile.
+TEST_F(FileAreaTest, AGlobalChangeOrAMoveFinishesAnotherShellsStoppedSaveFirst) {
+  const auto rename = [](FileArea& area) {
+    area.area.areaName.Set("Renamed");
+    area.path.areaPassword.Set("pw");
+  };
+  const struct {
+    std::vector<int> keys;
+    int area;
+    uint8_t minimumAge;
+  } cases[] = {{{kAltF10, kDown, kDown, kDown, kEnter, kEnter, '1', '8', kEnter}, 1, 18},
+               {{Alt('M'), kDown, kDown, kEnter}, 3, 0}};
+  const Snapshot before = TakeSnapshot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    RestoreSnapshot(before);
+    ASSERT_EQ(StopSaveHalfDone(1, rename), 57);
+    auto otherShell = OpenFile("ORVSAVE.JNL", Access::ReadWrite, Sharing::DenyWrite);
+    ASSERT_TRUE(otherShell);
+    EXPECT_EQ(EditFileAreas([&] { Ignore(otherShell->CloseFile()); }, c.keys), 0);
+    EXPECT_EQ(Area(c.area).areaName.Text(), "Renamed");
+    EXPECT_EQ(Path(c.area).areaPassword.Text(), "pw");
+    EXPECT_EQ(Path(c.area).minimumAge, c.minimumAge);
+    EXPECT_TRUE(IsMissing("ORVSAVE.JNL"));
+    EXPECT_THAT(ReadLines("ORVANTA.LOG"),
+                testing::Contains("* 09:05  ■ Finished interrupted save of area 1"));
+  }
 }
 
 TEST_F(FileAreaTest, GlobalChangesReachOnlyTheirFieldInTheChosenGroups) {

@@ -218,6 +218,22 @@ TEST_F(MessageAreaTest, ASaveWritesOverNoChangeThatItDidNotSee) {
                              Shows(4, 19, "[Unused] "), Shows(24, 1, notice)),
             0);
   EXPECT_EQ(Read(kMessages), changed);
+
+  // The name mode is one choice in three bits: asking for an alias (04h) against using one (02h)
+  // keeps theirs, rather than a mode with two bits that neither chose.
+  const auto usesAlias = [this] { ChangeArea(3, [](auto& area) { area.areaFlags = 0x02; }); };
+  ChangeArea(3, [](auto& area) { area.areaFlags = 0; });
+  EXPECT_EQ(EditMessageAreas(Goto(3), Field(13), kSpace, kEnter, usesAlias, kEsc, kEnter,
+                             Shows(24, 1, notice)),
+            0);
+  EXPECT_EQ(Area(3).areaFlags, 0x02);
+
+  // Another's change that merges without a clash is shown as soon as the save took it in.
+  const auto levelRaised = [this] { ChangeArea(3, [](auto& area) { area.readSecurity = 77; }); };
+  EXPECT_EQ(EditMessageAreas(Goto(3), Field(21), kSpace, kEnter, levelRaised, kCtrlF10,
+                             Shows(10, 19, "77 "), Shows(9, 66, "Yes")),
+            0);
+  EXPECT_EQ(Area(3).readSecurity, 77);
 }
 
 TEST_F(MessageAreaTest, OnlyNoDeclinesASaveAndAFailedOneIsReported) {

@@ -1,25 +1,28 @@
-#include "areaedit/file_area_save.h"
+#include "lib/host/file_area_save.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "lib/area_move/moved_area.h"
 #include "lib/dos/journal.h"
 #include "lib/dos/records.h"
 #include "lib/dos/transaction.h"
 #include "lib/text/strings.h"
 
-namespace areaedit {
 namespace {
 
 // Among the suite's files, where the board's programs do not look.
 constexpr std::string_view kSaveJournal = "ORVSAVE.JNL";
 constexpr CallSite kJournal{1522};
 
-// On the disk, whole, before either record is written.
+// On the disk, whole, before either record is written. The board's place keeps a journal that was
+// left behind from being finished on another board, whose area may hold the same bytes.
 struct SaveJournalRecord {
   Le<uint32_t> area;
   FileArea found, saved;
+  HostString<255> hostDir;
 };
-static_assert(sizeof(SaveJournalRecord) == 4 + 2 * (128 + 256));
+static_assert(sizeof(SaveJournalRecord) == 4 + 2 * (128 + 256) + 256);
 
 bool Same(const FileArea& a, const FileArea& b) {
   return std::ranges::equal(BytesOf(a), BytesOf(b));
@@ -54,11 +57,12 @@ bool FinishSave(FileAreaFiles& files, const SaveJournalRecord& journal) {
 
 }  // namespace
 
-void SaveFileArea(FileAreaFiles& files, std::string_view productDir, int64_t n,
-                  const FileArea& found, const FileArea& saved) {
+void SaveFileArea(FileAreaFiles& files, std::string_view hostDir, std::string_view productDir,
+                  int64_t n, const FileArea& found, const FileArea& saved) {
   if (Same(found, saved)) return;
-  const SaveJournalRecord record{uint32_t(n), found, saved};
-  File journal = WriteJournal(productDir, kSaveJournal, BytesOf(record), kJournal);
+  SaveJournalRecord record{uint32_t(n), found, saved, {}};
+  record.hostDir.Set(BoardName(hostDir));
+  File journal = WriteJournal(productDir, kSaveJournal, BytesOf(std::as_const(record)), kJournal);
   Transaction transaction;
   try {
     WriteArea(transaction, files, n, saved);
@@ -80,17 +84,22 @@ bool FinishStoppedSave(std::string_view hostDir, std::string_view productDir, co
   auto held = HoldJournal(productDir, kSaveJournal, kJournal);
   if (!held) return false;
   SaveJournalRecord journal;
-  // One cut short was stopped before anything else was written.
+  // One cut short was stopped before anything else was written. One that is longer is none of ours.
   if (ReadOrEnd(*held, 1, journal, kJournal) == ReadResult::Read) {
-    FileAreaFiles ownFiles;
-    if (!openFiles) ownFiles = FileAreaFiles::ToWrite(hostDir);
+    const bool matches = LengthOrFail(*held) == int64_t{sizeof journal} &&
+                         journal.hostDir.View() == BoardName(hostDir);
     const std::string area = Decimal(journal.area);
-    log.WriteLogLine(FinishSave(openFiles ? *openFiles : ownFiles, journal)
-                         ? "■ Finished interrupted save of area " + area
-                         : "■ Interrupted save of area " + area + " dropped: changed meanwhile");
+    if (!matches) {
+      log.WriteLogLine("■ " + std::string(kSaveJournal) +
+                       " does not match the board and was dropped");
+    } else {
+      FileAreaFiles ownFiles;
+      if (!openFiles) ownFiles = FileAreaFiles::ToWrite(hostDir);
+      log.WriteLogLine(FinishSave(openFiles ? *openFiles : ownFiles, journal)
+                           ? "■ Finished interrupted save of area " + area
+                           : "■ Interrupted save of area " + area + " dropped: changed meanwhile");
+    }
   }
   ForgetJournal(productDir, kSaveJournal, *held, kJournal);
   return true;
 }
-
-}  // namespace areaedit
