@@ -126,13 +126,17 @@ void ChangeNumber(const AreaMove& move, const MoveJournalRecord& journal,
 
       // An area exists by its name: the target gets it last, and the source loses it first.
       if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
-      transaction.WriteAt(counts, move.target, journal.sourceCount, kCounts);
+      // Until the target has the area, the source is the area in use, whose count the board may
+      // have changed since the journal was written.
+      const FileCount count = ReadCount(counts, move.source).value_or(FileCount(0));
+      transaction.WriteAt(counts, move.target, count, kCounts);
       transaction.WriteAt(files.paths, move.target, moved.path, kWritePath);
       transaction.WriteAt(files.areas, move.target, moved.area, kWriteArea);
     }
     transaction.WriteAt(files.areas, move.source, erased.area, kWriteArea);
     transaction.WriteAt(files.paths, move.source, erased.path, kWritePath);
-    if (journal.hasCount) transaction.WriteAt(counts, move.source, FileCount(0), kCounts);
+    if (ReadCount(counts, move.source))
+      transaction.WriteAt(counts, move.source, FileCount(0), kCounts);
   } catch (const FatalError&) {
     if (transaction.Undo() && whenUndone) whenUndone();
     throw;

@@ -282,6 +282,17 @@ TEST_F(MoveTest, AJournalOfThisBoardIsFinished) {
   }
 }
 
+// A move stopped before area 150 had its records leaves area 99 in use under its old number, and
+// the board counts an upload there meanwhile: the count that goes along is the board's, not the
+// one the journal began with.
+TEST_F(MoveTest, AStoppedMoveCarriesTheCountAsTheBoardKeptIt) {
+  Write(kJournal, BytesOf(PlannedJournal()));
+  Change<FileCount>(kCounts, 99, [](auto& count) { count = 4; });
+  EXPECT_EQ(EditFileAreas(Goto(150), Shows(4, 19, "Games"), Shows(19, 19, "4 ")), 0);
+  EXPECT_EQ(ReadRecords<FileCount>(kCounts).at(149), 4);
+  EXPECT_EQ(ReadRecords<FileCount>(kCounts).at(98), 0);
+}
+
 // A journal that does not match the board changes nothing: not the areas, not their files, not the
 // journal. The editor says so and opens as usual, and while the journal lies there no other move
 // begins.
