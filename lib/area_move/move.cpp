@@ -203,6 +203,14 @@ StoppedMove FinishStoppedMove(const AreaPlaces& places, const Log& log) {
   return journal ? FinishHeldMove(*journal, places, log) : StoppedMove::None;
 }
 
+std::optional<int64_t> NumberLeftByStoppedMove(const AreaPlaces& places) {
+  const auto journal = ReadMoveJournal(places.productDir, JournalUse::Look);
+  if (!journal) return std::nullopt;
+  const AreaMove move{places, journal->record.source, journal->record.target};
+  if (StageOnBoard(*journal, move) != MoveStage::TargetDefined) return std::nullopt;
+  return move.source;
+}
+
 StoppedMove FinishStoppedMove(std::string_view hostDir, std::string_view productDir,
                               const Log& log) {
   auto journal = ReadMoveJournal(productDir);

@@ -3,6 +3,7 @@
 // under at least one of its two numbers.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "lib/area_move/moved_area.h"
@@ -24,6 +25,11 @@ constexpr std::string_view kJournalNotMatching =
 // Finishes a stopped move, or gives up a journal that does not match the board, unchanged. A move
 // that another program is making is waited for.
 StoppedMove FinishStoppedMove(const AreaPlaces& places, const Log& log);
+
+// For a program that changes nothing on the board: the number that a stopped move is taking its
+// area from while the target has the area already, so that the program can pass over it and see
+// the area once. The journal is left as it is.
+std::optional<int64_t> NumberLeftByStoppedMove(const AreaPlaces& places);
 
 // The same for a program that has not read the host's configuration yet; without it, the journal
 // cannot be of this board.
