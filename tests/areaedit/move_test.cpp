@@ -230,10 +230,20 @@ TEST_F(MoveTest, AMoveOfAnotherShellIsWaitedFor) {
     std::this_thread::sleep_for(kHeld);
     Ignore(otherShell->CloseFile());
   });
+  // What row 24 says while the editor waits, looked at from the waiting thread itself.
+  std::string rowWhileWaiting;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation == FileOperation::Open && path.ends_with("ORVMOVE.JNL")) {
+      rowWhileWaiting = TrimRight(terminal.Row(24));
+    }
+    return DosError::None;
+  };
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(EditFileAreas(Goto(150), Shows(4, 19, "Games")), 0);
+  seam.beforeFileOperation = {};
   EXPECT_GE(std::chrono::steady_clock::now() - start, kHeld);
   letGo.join();
+  EXPECT_EQ(rowWhileWaiting, "Finishing a stopped file area move. DO NOT INTERRUPT");
   EXPECT_TRUE(SnapshotWithoutLog() == moved);
 }
 
