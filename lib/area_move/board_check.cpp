@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/area_move/move.h"
+
 namespace {
 
 bool IsYesOrNo(uint8_t mark) { return mark <= 1; }
@@ -65,5 +67,8 @@ MoveStage StageOnBoard(const HeldJournal& held, const AreaMove& move) {
       return MoveStage::NotMatching;
     }
   }
+  // The editor moves only to a target that lists no files: those of an area once there are not
+  // to be written over.
+  if (!targetIsDefined && TargetHoldsFiles(move)) return MoveStage::NotMatching;
   return targetIsDefined ? MoveStage::TargetDefined : MoveStage::SourceOnly;
 }

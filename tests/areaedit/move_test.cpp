@@ -326,6 +326,11 @@ TEST_F(MoveTest, AJournalThatDoesNotMatchTheBoardIsLeftAsItIs) {
          name(150, "Charlie");
          Write(Header(150), Read(Header(1)));
        }},
+      {"an unused target that lists the files of an area once there",
+       [&] {
+         journal({});
+         Write(Header(150), Read(Header(1)));
+       }},
       {"the target given a setting by hand, still without a name",
        [&] {
          journal({});
