@@ -223,3 +223,10 @@ StoppedMove FinishStoppedMove(std::string_view hostDir, std::string_view product
   return FinishHeldMove(
       *journal, {std::string(hostDir), std::string(productDir), host->fileBasePath.Text()}, log);
 }
+
+void FinishStoppedMoveBeforeListing(std::string_view hostDir, std::string_view productDir,
+                                    CallSite configOpen, CallSite configRead) {
+  if (IsMissing(JoinPath(productDir, kMoveJournal))) return;
+  const ConfigRecord config = ReadConfig(productDir, configOpen, configRead);
+  FinishStoppedMove(hostDir, productDir, StartLog(LogPath(config), "Orvanta v1.00ß"));
+}

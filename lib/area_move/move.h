@@ -35,3 +35,8 @@ std::optional<int64_t> NumberLeftByStoppedMove(const AreaPlaces& places);
 // cannot be of this board.
 StoppedMove FinishStoppedMove(std::string_view hostDir, std::string_view productDir,
                               const Log& log);
+
+// The same for a screen of the shell that lists the file areas, which keeps no log of its own:
+// the move's lines go to the suite's log under a heading of their own.
+void FinishStoppedMoveBeforeListing(std::string_view hostDir, std::string_view productDir,
+                                    CallSite configOpen, CallSite configRead);
