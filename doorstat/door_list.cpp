@@ -25,7 +25,7 @@ std::string DoorLine(const Door& door, const char* beforeTime) {
   const DoorRecord& record = door.record;
   return '#' + FormatUsing(door.number, "### ", Overflow::Widen) +
          "Name: " + std::string(record.doorName.Whole()) +
-         " Calls:" + FormatUsing(record.doorCalls, "##,### ", Overflow::Widen) +
+         " Calls:" + FormatFigure(Count(record.doorCalls), "##,### ") +
          "Last: " + InPairs(record.changeDate, '/') + beforeTime + InPairs(record.changeTime, ':');
 }
 

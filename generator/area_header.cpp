@@ -52,14 +52,21 @@ struct ValueLine {
 
   void Put(int column, std::string_view value) { PutAt(text, column, value); }
 
-  // A figure too wide for its field may push the rest of the line on, and its colours with it. So
-  // that no later column moves, figures go in from the right.
-  void PutWhole(int column, int64_t number, std::string_view mask) {
-    const int grown = PutWholeAt(text, column, number, mask);
-    for (ColourChange& change : changes) change.column += change.column > column ? grown : 0;
-  }
-  void PutSize(int column, int64_t kilobytes, std::string_view mask) {
-    PutSizeAt(text, column, kilobytes, SizeUnit::Kilobytes, mask);
+  // A figure too wide for its field takes the blanks beside it, and its colours go with it. Where
+  // even they are too few it pushes the rest of the line on; so that no later column moves,
+  // figures go in from the right.
+  void PutFigure(int column, const Figure& figure, std::string_view mask) {
+    const int fieldEnd = column + mask.size();
+    const Placed placed = PutFigureAt(text, column, figure, mask);
+    for (ColourChange& change : changes) {
+      if (change.column == column) {
+        change.column = placed.first;
+      } else if (change.column == fieldEnd) {
+        change.column = placed.end;
+      } else if (change.column > column) {
+        change.column += placed.grown;
+      }
+    }
   }
 
   // With the colour changes inside the range.
@@ -99,10 +106,14 @@ ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const
 
 ValueLine FiguresLine(const std::string& pattern, const ConfigRecord& config, const Tally& area) {
   ValueLine line(pattern, {{A, 1}, {B, 3}, {D, 16}, {B, 22}, {D, 41}, {B, 47}, {D, 60}, {B, 68}});
-  line.PutSize(60, area.kb, "########");
-  line.PutWhole(41, area.downloads, "##,###");
-  if (!HeadersShowDownloads(config)) line.Blank(24, 48);
-  line.PutWhole(16, area.files, "##,###");
+  line.PutFigure(60, Size(area.kb, SizeUnit::Kilobytes), "########");
+  // Downloads that are not shown take no room.
+  if (HeadersShowDownloads(config)) {
+    line.PutFigure(41, Count(area.downloads), "##,###");
+  } else {
+    line.Blank(24, 48);
+  }
+  line.PutFigure(16, Count(area.files), "##,###");
   return line;
 }
 
@@ -114,7 +125,7 @@ ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const
     return line;
   }
   line.Put(69, Pad(area.mostDate, 8));
-  line.PutWhole(43, area.mostCount, "#,###");
+  line.PutFigure(43, Count(area.mostCount), "#,###");
   line.Put(25, RecordText(area.mostName).Text());
   return line;
 }
@@ -165,7 +176,8 @@ struct HeaderOutcome {
 
 HeaderOutcome WriteHeaderFile(const Run& run, const Area& area, const AreaTotals& figures,
                               const std::string& path) {
-  auto file = OpenOrCreateFile(path);
+  // It takes the place of the last run's file, so a refusal is that of a create.
+  auto file = OpenToRewrite(path);
   if (!file) return {HeaderStep::Creating, file.Error()};
   return {HeaderStep::Writing, Overwrite(*file, HeaderText(run, area, figures))};
 }

@@ -41,27 +41,50 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
 }
 
 void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
-  const LedFigure number = WholeAfter(" │  ", area.number, "###");
-  const LedFigure files = WholeAfter(" │ ", figures.files, "##,###");
-  const LedFigure downloads = WholeAfter("  │  ", figures.downloads, "##,###");
-  screen << number.lead << kValue << number.figure << kFrame << "  │ ";
-  screen << kValue << RecordText(Pad(area.Name(), 30)) << kFrame << files.lead;
-  screen << kValue << files.figure << kFrame << downloads.lead;
-  screen << kValue << downloads.figure << kFrame << " │";
-  screen << kValue << "  " << kValue
-         << FormatSizeUsing(figures.kb, SizeUnit::Kilobytes, "#,###,###.#") << kFrame << "  │";
+  std::string row = " │  " + Blanks(3) + "  │ " + RecordText(Pad(area.Name(), 30)).Text() + " │ " +
+                    Blanks(6) + "  │  " + Blanks(6) + " │  " + Blanks(11) + "  │";
+  const FigureField fields[] = {{5, Whole(area.number), "###"},
+                                {45, Count(figures.files), "##,###"},
+                                {56, Count(figures.downloads), "##,###"},
+                                {66, Size(figures.kb, SizeUnit::Kilobytes), "#,###,###.#"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  const Placed &number = placed[0], &files = placed[1], &downloads = placed[2], &kb = placed[3];
+  const int nameShift = number.grown, sizeShift = nameShift + files.grown + downloads.grown;
+  WriteColoured(screen, row,
+                {{number.first, kValue},
+                 {number.end, kFrame},
+                 {12 + nameShift, kValue},
+                 {42 + nameShift, kFrame},
+                 {files.first, kValue},
+                 {files.end, kFrame},
+                 {downloads.first, kValue},
+                 {downloads.end, kFrame},
+                 {64 + sizeShift, kValue},
+                 {kb.first, kValue},
+                 {kb.end, kFrame}});
   screen << endLine;
 }
 
 void WriteOverviewFoot(Bulletin& screen, const Run& run, const Tally& totals) {
   screen << kFrame << ' ' << run.LoadLanguageLine(447) << endLine;
-  screen << kTotal << Blanks(32) << "Totals:   " << kFrame << '│';
-  screen << kTotal << FormatUsing(totals.files, "###,###", Overflow::Widen) << "  " << kFrame
-         << '│';
-  screen << kTotal << ' ' << FormatUsing(totals.downloads, "###,###", Overflow::Widen) << kFrame
-         << " │ ";
-  screen << kTotal << "  " << FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, "########.#")
-         << kFrame << "  │" << endLine;
+  std::string row = Blanks(32) + "Totals:   │" + Blanks(7) + "  │ " + Blanks(7) + " │ " + "  " +
+                    Blanks(10) + "  │";
+  const FigureField fields[] = {{44, Count(totals.files), "###,###"},
+                                {55, Count(totals.downloads), "###,###"},
+                                {67, Size(totals.kb, SizeUnit::Kilobytes), "########.#"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  const Placed &files = placed[0], &downloads = placed[1], &kb = placed[2];
+  const int downloadsShift = files.grown, sizeShift = downloadsShift + downloads.grown;
+  WriteColoured(screen, row,
+                {{1, kTotal},
+                 {43, kFrame},
+                 {files.first, kTotal},
+                 {53 + downloadsShift, kFrame},
+                 {54 + downloadsShift, kTotal},
+                 {std::max(62 + sizeShift, downloads.end), kFrame},
+                 {std::min(65 + sizeShift, kb.first), kTotal},
+                 {std::max(77 + sizeShift + kb.grown, kb.end), kFrame}});
+  screen << endLine;
   screen << kFrame << ' ' << run.LoadLanguageLine(448) << endLine;
 }
 
@@ -80,10 +103,22 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
 }
 
 void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
-  const LedFigure count = WholeAfter("│  ", figures.mostCount, "##,###");
-  screen << "│ " << kValue << RecordText(figures.mostName) << kFrame << count.lead;
-  screen << kValue << count.figure << kFrame << " │ ";
-  screen << kValue << FormatSizeUsing(figures.mostSize, SizeUnit::Bytes, "#,###,###") << kFrame;
+  // An area whose file names are all empty has an empty name here, and its row is that much
+  // shorter.
+  const std::string mostName = RecordText(figures.mostName).Text();
+  const int nameEnd = 3 + mostName.size();
+  std::string row = "│ " + mostName + "│  " + Blanks(6) + " │ " + Blanks(9);
+  const FigureField fields[] = {
+      {nameEnd + 3, Count(figures.mostCount), "##,###"},
+      {nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), "#,###,###"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  WriteColoured(screen, row,
+                {{3, kValue},
+                 {nameEnd, kFrame},
+                 {placed[0].first, kValue},
+                 {placed[0].end, kFrame},
+                 {placed[1].first, kValue}});
+  screen << kFrame;
   // The plain file has its third bar one column further left; its head in the language file agrees.
   screen.ansi << " │" << kValue << ' ' << RecordText(Pad(area.Name(), 39)) << kFrame;
   screen.plain << "│ " << RecordText(Pad(area.Name(), 40));

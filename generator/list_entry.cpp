@@ -85,15 +85,20 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file, Date
     if (kb >= 0 && kb <= 99'999) {
       PutDigits(at + kSizeEnd, kb, Thousands::Marked);
     } else {
-      Put(at + kSizeAt, FormatSizeUsing(kb, SizeUnit::Kilobytes, "##,###k"));
+      // Takes the blanks after the name before it goes up a unit.
+      std::string line(at, kDateAt);
+      PutFigureAt(line, kSizeAt + 1, Size(kb, SizeUnit::Kilobytes), "##,###");
+      Put(at, line);
     }
     PutShortDate(at + kDateAt, date, DateOrderOf(config_), '/');
   }
-  // A count too wide for the brackets pushes the closing one on.
-  const bool widens = file.downloads > 9999;
-  if (widens) Put(at + kDownloadsEnd, " ] ");
-  PutDigits(at + kDownloadsEnd + widens, file.downloads, Thousands::Unmarked);
-  return at + kDescriptionAt + widens;
+  // A count too wide for the brackets goes to thousands, so that the description keeps its column.
+  if (file.downloads > 9999) {
+    Put(at + kDownloadsEnd - 4, FormatFigure(Count(file.downloads), "####"));
+  } else {
+    PutDigits(at + kDownloadsEnd, file.downloads, Thousands::Unmarked);
+  }
+  return at + kDescriptionAt;
 }
 
 // A line of blanks is left out, also when it is the only one.

@@ -49,24 +49,24 @@ std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
                         Framed(style->bottomLeft, rule, style->bottomRight)});
 }
 
-// The figures go in from the right, so that one which pushes the rest of its line on moves none
-// that is still to come.
+// The figures go in from the right, so that one which must push the rest of its line on moves
+// none that is still to come.
 
 std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& area) {
-  PutWholeAt(lines[1], 68, shown.downloads, "##,###");
-  PutSizeAt(lines[1], 37, shown.kb, SizeUnit::Kilobytes, "#,###,###");
-  PutWholeAt(lines[1], 11, shown.files, "#,###");
-  PutWholeAt(lines[3], 53, area.mostCount, "#,###");
+  PutFigureAt(lines[1], 68, Count(shown.downloads), "##,###");
+  PutFigureAt(lines[1], 37, Size(shown.kb, SizeUnit::Kilobytes), "#,###,###");
+  PutFigureAt(lines[1], 11, Count(shown.files), "#,###");
+  PutFigureAt(lines[3], 53, Count(area.mostCount), "#,###");
   PutAt(lines[3], 35, RecordText(area.mostName).Text());
   return " \r\n" + ArrayToBuffer(lines) + " \r\n";
 }
 
 std::string ListFooter(Lines lines, std::string_view date, const Tally& shown, int64_t areas) {
   PutAt(lines[1], 38, date);
-  PutWholeAt(lines[3], 73, areas, "####");
-  PutWholeAt(lines[3], 57, shown.downloads, "##,###");
-  PutSizeAt(lines[3], 31, shown.kb, SizeUnit::Kilobytes, "#,###,###");
-  PutWholeAt(lines[3], 10, shown.files, "##,###");
+  PutFigureAt(lines[3], 73, Count(areas), "####");
+  PutFigureAt(lines[3], 57, Count(shown.downloads), "##,###");
+  PutFigureAt(lines[3], 31, Size(shown.kb, SizeUnit::Kilobytes), "#,###,###");
+  PutFigureAt(lines[3], 10, Count(shown.files), "##,###");
   return ArrayToBuffer(lines);
 }
 

@@ -48,8 +48,9 @@ void PrintAreaTotals(const Tally& totals) {
     Print(text);
   };
   printAt(46, LightCyan, FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, "###,###kb"));
-  printAt(55, LightGreen, FormatUsing(totals.files, "##,### files", Overflow::Widen));
-  printAt(68, LightBlue, FormatUsing(totals.downloads, "##,### D/Ls", Overflow::Widen));
+  // Counts too wide for their fields shorten, so that the line ends where it always does.
+  printAt(55, LightGreen, FormatFigure(Count(totals.files), "##,### files"));
+  printAt(68, LightBlue, FormatFigure(Count(totals.downloads), "##,### D/Ls"));
   PrintLine();
 }
 

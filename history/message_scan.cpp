@@ -3,6 +3,7 @@
 #include "lib/dos/records.h"
 #include "lib/host/message_base.h"
 #include "lib/text/dates.h"
+#include "lib/text/strings.h"
 #include "lib/ui/console.h"
 #include "lib/ui/painting.h"
 
@@ -27,10 +28,21 @@ void MeasureHeaderFile(const File& headers, MsgBaseHistoryRecord& record) {
   record.lastHeaderValue = last.headerValue;
 }
 
+// Counts too wide for their fields take the blanks beside them, and then shorten, so that no
+// figure covers another.
 void ShowProgress(const MsgBaseHistoryRecord& record, int64_t totalMessages) {
-  PrintAt(FormatUsing(record.areaNumber, "####"), 1, 32, White);
-  PrintAt(FormatUsing(record.messageCount, "##### messages"), 1, 38, LightGreen);
-  PrintAt(FormatUsing(totalMessages, "###### Total"), 1, 54, LightRed);
+  constexpr int kAreaAt = 32, kMessagesAt = 38, kTotalAt = 54;
+  std::string row = Blanks(kAreaAt - 1);
+  PutAt(row, kMessagesAt + 5, " messages");
+  PutAt(row, kTotalAt + 6, " Total");
+  const FigureField fields[] = {{kAreaAt, Whole(record.areaNumber), "####"},
+                                {kMessagesAt, Count(record.messageCount), "#####"},
+                                {kTotalAt, Count(totalMessages), "######"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  PrintAt(Columns(row, kAreaAt, placed[1].first - kAreaAt), 1, kAreaAt, White);
+  PrintAt(Columns(row, placed[1].first, placed[2].first - placed[1].first), 1, placed[1].first,
+          LightGreen);
+  PrintAt(Columns(row, placed[2].first), 1, placed[2].first, LightRed);
 }
 
 }  // namespace

@@ -18,6 +18,27 @@ std::string Bar(int64_t calls, int64_t step) {
   return Fit(Repeat('█', calls * kCellsPerStep / step) + (halfCell ? "▌" : ""), kAxisWidth);
 }
 
+// The numbers under every other step of the axis, and the largest count at its end.
+std::string ScaleLine(int64_t step, int64_t largest) {
+  constexpr int kLineWidth = 79;
+  std::string line = Blanks(34);
+  for (int k = 1; k < kSteps; k += 2) {
+    line += PrintedNumber(k * step) + (k * step < 1000 ? "   " : " ");
+  }
+  line += Decimal(largest);
+  if (std::ssize(line) <= kLineWidth) return line;
+  // Too long for a caller's line: each number keeps to its place under the axis, and shortens.
+  constexpr int kFirstAt = 36, kSpacing = 8, kLargestAt = 75;
+  line = Blanks(kLineWidth);
+  std::vector<FigureField> figures;
+  for (int k = 1; k < kSteps; k += 2) {
+    figures.push_back({kFirstAt + (k / 2) * kSpacing, Count(k * step), "######"});
+  }
+  figures.push_back({kLargestAt, Count(largest), "#####"});
+  PutFiguresAt(line, figures);
+  return TrimRight(line);
+}
+
 void WriteBars(Bulletin& screen, const std::vector<DoorRecord>& doors, int64_t largest) {
   const int64_t step = std::max<int64_t>(1, DivideRounded(largest, kSteps));
   screen << Bright(Red) << Blanks(30) << " ┌┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐" << endLine;
@@ -26,11 +47,7 @@ void WriteBars(Bulletin& screen, const std::vector<DoorRecord>& doors, int64_t l
            << Bright(Yellow) << Bar(door.doorCalls, step) << Bright(Red) << '┤' << endLine;
   }
   screen << Bright(Red) << Blanks(30) << " └┼───┼───┼───┼───┼───┼───┼───┼───┼───┼───┤" << endLine;
-  screen << Bright(White) << Blanks(34);
-  for (int k = 1; k < kSteps; k += 2) {
-    screen << PrintedNumber(k * step) << (k * step < 1000 ? "   " : " ");
-  }
-  screen << Decimal(largest) << endLine;
+  screen << Bright(White) << ScaleLine(step, largest) << endLine;
 }
 
 Bulletin DoorGraph(const std::vector<DoorRecord>& doors, TimeOfDay time) {

@@ -83,8 +83,10 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
   } else {
     const auto path = creates ? Resolve(dosPath) : ResolveExisting(dosPath);
     if (!path) return path.Error();
+    // Where nothing has the name, the open makes the file, and is refused as a create is.
+    const bool makes = mode.isCreate || !path->exists;
     const auto refused = [&](DosError error) {
-      return mode.isCreate ? RefineCreateError(error, *path) : error;
+      return makes ? RefineCreateError(error, *path) : error;
     };
     const auto operation = path->exists ? FileOperation::Open : FileOperation::Create;
     if (DosError error = seam.Fault(operation, dosPath); Failed(error)) return refused(error);
@@ -217,6 +219,10 @@ Result<File> OpenFile(std::string_view path, Access access, Sharing sharing, Whe
 
 Result<File> OpenOrCreateFile(std::string_view path, Sharing sharing, WhenBusy whenBusy) {
   return Open(path, {Access::ReadWrite, sharing, whenBusy, O_CREAT});
+}
+
+Result<File> OpenToRewrite(std::string_view path) {
+  return Open(path, {.access = Access::ReadWrite, .flags = O_CREAT, .isCreate = true});
 }
 
 Result<File> CreateFile(std::string_view path) {

@@ -111,6 +111,11 @@ inline Result<File> OpenFileRW(std::string_view path) { return OpenFile(path, Ac
 Result<File> OpenOrCreateFile(std::string_view path, Sharing sharing = Sharing::DenyNone,
                               WhenBusy whenBusy = WhenBusy::Fail);
 
+// For reading and writing a file that takes the place of the one of its name: created when missing,
+// and kept otherwise, but refused as a create is, so that a read-only one gives a read-only
+// conflict.
+Result<File> OpenToRewrite(std::string_view path);
+
 // For reading and writing. An existing file is emptied in place, so that each of its names
 // leads to the new content.
 Result<File> CreateFile(std::string_view path);

@@ -1,7 +1,9 @@
 #include "lib/area_move/move.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 #include "lib/area_move/board_check.h"
 #include "lib/dos/transaction.h"
@@ -19,20 +21,18 @@ void CheckFile(DosError error, CallSite site, const AreaMove& move, const AreaFi
   Check(error, site, WithBackslash(move.fileBasePath), file.name(move.fileBasePath, move.target));
 }
 
-void Renumber(std::string& headers, Le<uint16_t> area) {
-  constexpr size_t kSize = sizeof(FileListHeaderRecord);
-  for (size_t at = 0; at + kSize <= headers.size(); at += kSize) {
-    headers.replace(at + offsetof(FileListHeaderRecord, areaNumber), sizeof area,
-                    BytesOf(std::as_const(area)));
-  }
-}
+// Blocks start at whole records, so each record of a header file is renumbered within its block.
+static_assert(kCopyBlock % sizeof(FileListHeaderRecord) == 0);
 
-// The source's file as it is to be at the target.
-Content MovedContent(const AreaMove& move, const AreaFile& file) {
-  auto content = LoadContent(file.name(move.fileBasePath, move.source));
-  CheckFile(content.Error(), file.copy, move, file);
-  if (*content && &file == &kHeaderFile) Renumber(**content, move.target);
-  return std::move(*content);
+// A block of the source's file as it is to be at the target.
+BlockEdit MovedBlock(const AreaMove& move, const AreaFile& file) {
+  if (&file != &kHeaderFile) return {};
+  return [area = Le<uint16_t>(move.target)](int64_t, std::span<char> block) {
+    constexpr size_t kSize = sizeof(FileListHeaderRecord);
+    for (size_t at = 0; at + kSize <= block.size(); at += kSize) {
+      std::ranges::copy(BytesOf(area), &block[at + offsetof(FileListHeaderRecord, areaNumber)]);
+    }
+  };
 }
 
 // What the source lacks is removed at the target. The journal's check has made sure that the source
@@ -51,7 +51,7 @@ std::vector<File> CopyFiles(Transaction& transaction, const AreaMove& move) {
       source = std::move(*opened);
     }
     const std::string path = file.name(move.fileBasePath, move.target);
-    CheckFile(transaction.PutFile(path, MovedContent(move, file), source), file.copy, move, file);
+    CheckFile(transaction.PutFile(path, source, MovedBlock(move, file)), file.copy, move, file);
   }
   return sources;
 }
@@ -180,11 +180,19 @@ StoppedMove FinishHeldMove(HeldJournal& journal, const AreaPlaces& places, const
 }  // namespace
 
 bool TargetHoldsFiles(const AreaMove& move) {
-  const auto found = LoadContent(FileAreaHeaderName(move.fileBasePath, move.target));
-  CheckFile(found.Error(), CallSite{1534}, move, kHeaderFile);
-  const Content& headers = *found;
-  return headers && headers->size() >= sizeof(FileListHeaderRecord) &&
-         headers != MovedContent(move, kHeaderFile);
+  constexpr CallSite kTargetHeaders{1534};
+  auto found = OpenIfThere(kHeaderFile.name(move.fileBasePath, move.target));
+  CheckFile(found.Error(), kTargetHeaders, move, kHeaderFile);
+  const File& headers = *found;
+  if (!headers.IsOpen()) return false;
+  const auto length = headers.FileLength();
+  CheckFile(length.Error(), kTargetHeaders, move, kHeaderFile);
+  if (*length < int64_t{sizeof(FileListHeaderRecord)}) return false;
+  auto source = OpenIfThere(kHeaderFile.name(move.fileBasePath, move.source));
+  CheckFile(source.Error(), kHeaderFile.copy, move, kHeaderFile);
+  const auto same = HoldsCopy(headers, *source, MovedBlock(move, kHeaderFile));
+  CheckFile(same.Error(), kTargetHeaders, move, kHeaderFile);
+  return !*same;
 }
 
 void MoveFileArea(const AreaMove& move, const Log& log) {

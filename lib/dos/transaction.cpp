@@ -1,6 +1,8 @@
 #include "lib/dos/transaction.h"
 
-#include "lib/text/text_file.h"
+#include <algorithm>
+#include <memory>
+
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
@@ -15,29 +17,78 @@ Result<std::string> BytesAt(const File& file, int64_t offset, size_t count) {
   return bytes.substr(0, *read);
 }
 
-DosError StoreContent(std::string_view path, const Content& content, const File& model) {
-  if (!content) {
-    // An undo step too: it answers with its error rather than ending the program.
+using Block = std::unique_ptr<char[]>;
+
+Block NewBlock() { return std::make_unique_for_overwrite<char[]>(kCopyBlock); }
+
+// The block at `offset`, changed by `edit`; shorter only at the end of the file.
+Result<std::span<char>> ReadBlock(const File& file, int64_t offset, const Block& buffer,
+                                  const BlockEdit& edit) {
+  const auto count = file.ReadUpTo(offset, {buffer.get(), kCopyBlock});
+  if (!count) return count.Error();
+  const std::span<char> block(buffer.get(), *count);
+  if (edit) edit(offset, block);
+  return block;
+}
+
+// An undo step too: it answers with its error rather than ending the program.
+DosError StoreCopy(std::string_view path, const File& from, const BlockEdit& edit) {
+  if (!from.IsOpen()) {
     const auto presence = LookUpName(path);
     if (!presence) return presence.Error();
     return *presence == Presence::Missing ? DosError::None : DeleteFile(path);
   }
   auto replacement = Replacement::Begin(path);
   if (!replacement) return replacement.Error();
-  DosError error = replacement->Content().WriteString(*content);
-  if (!Failed(error) && model.IsOpen()) error = replacement->MakeLike(model);
+  // First the permissions, so that a private file is at no time open to others; the time once
+  // all is written.
+  if (DosError error = replacement->MakeLike(from); Failed(error)) return error;
+  const Block buffer = NewBlock();
+  for (int64_t offset = 0;; offset += kCopyBlock) {
+    const auto block = ReadBlock(from, offset, buffer, edit);
+    if (!block) return block.Error();
+    const DosError error = replacement->Content().WriteString({block->data(), block->size()});
+    if (Failed(error)) return error;
+    if (block->size() < kCopyBlock) break;
+  }
+  const DosError error = replacement->MakeLike(from);
   return Failed(error) ? error : replacement->Commit();
+}
+
+// What the file held before, unless it still holds that.
+DosError PutBack(std::string_view path, const File& old) {
+  if (old.IsOpen()) {
+    const auto now = OpenIfThere(path);
+    if (!now) return now.Error();
+    const auto same = HoldsCopy(*now, old);
+    if (!same) return same.Error();
+    if (*same) return DosError::None;
+  }
+  return StoreCopy(path, old, {});
 }
 
 }  // namespace
 
-Result<Content> LoadContent(std::string_view path) {
+Result<File> OpenIfThere(std::string_view path) {
   const auto presence = LookUpName(path);
   if (!presence) return presence.Error();
-  if (*presence == Presence::Missing) return Content();
-  auto bytes = LoadFile(path);
-  if (!bytes) return bytes.Error();
-  return Content(std::move(*bytes));
+  if (*presence == Presence::Missing) return File();
+  return OpenFile(path, Access::Read);
+}
+
+Result<bool> HoldsCopy(const File& copy, const File& from, const BlockEdit& edit) {
+  if (!copy.IsOpen() || !from.IsOpen()) return copy.IsOpen() == from.IsOpen();
+  const auto length = copy.FileLength(), wanted = from.FileLength();
+  if (!length || !wanted) return length ? wanted.Error() : length.Error();
+  if (*length != *wanted) return false;
+  const Block ours = NewBlock(), theirs = NewBlock();
+  for (int64_t offset = 0;; offset += kCopyBlock) {
+    const auto held = ReadBlock(copy, offset, ours, {}),
+               made = ReadBlock(from, offset, theirs, edit);
+    if (!held || !made) return held ? made.Error() : held.Error();
+    if (!std::ranges::equal(*held, *made)) return false;
+    if (held->size() < kCopyBlock) return true;
+  }
 }
 
 Transaction::~Transaction() { Undo(); }
@@ -87,12 +138,11 @@ DosError Transaction::NeedDirectory(const std::string& path) {
   return MakeDir(path);
 }
 
-DosError Transaction::PutFile(const std::string& path, const Content& content, const File& model) {
-  auto old = LoadContent(path);
+DosError Transaction::PutFile(const std::string& path, const File& from, const BlockEdit& edit) {
+  auto old = OpenIfThere(path);
   if (!old) return old.Error();
-  undoSteps_.push_back([path, old = std::move(*old)] {
-    const auto now = LoadContent(path);
-    return now && *now == old ? DosError::None : StoreContent(path, old, File());
-  });
-  return StoreContent(path, content, model);
+  // Open, the old bytes stay readable when the copy takes the name.
+  undoSteps_.push_back(
+      [path, old = std::make_shared<File>(std::move(*old))] { return PutBack(path, *old); });
+  return StoreCopy(path, from, edit);
 }

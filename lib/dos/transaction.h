@@ -3,14 +3,18 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "lib/dos/checked_files.h"
 
-// What a file holds; nothing for a file that is not there.
-using Content = std::optional<std::string>;
+// Files are copied a block at a time, so that a copy takes this much memory whatever their size.
+// Each block but the last is whole and starts at a multiple of it.
+constexpr size_t kCopyBlock = 256 * 1024;
+
+// Changes a block of a copy on its way, given where the block starts in the file.
+using BlockEdit = std::function<void(int64_t offset, std::span<char> block)>;
 
 // Failures are fatal reports. Unless it was committed, a transaction takes its changes back when it
 // goes out of scope: last to first, and no further than one that cannot be taken back.
@@ -38,9 +42,13 @@ class Transaction {
   // Drops whatever lies behind the first `length` bytes.
   void CutOff(File& file, int64_t length, CallSite site);
 
-  // For these two the caller makes the report. A new file gets the time and permissions of `model`.
+  // For these two the caller makes the report.
   DosError NeedDirectory(const std::string& path);
-  DosError PutFile(const std::string& path, const Content& content, const File& model);
+
+  // The file at `path` becomes a copy of `from`, with its time and permissions and each block
+  // changed by `edit`; a `from` that is not open removes it. What the file held is kept open until
+  // the transaction ends, rather than in memory, to be put back from there.
+  DosError PutFile(const std::string& path, const File& from, const BlockEdit& edit = {});
 
   void Commit() { undoSteps_.clear(); }
 
@@ -51,4 +59,8 @@ class Transaction {
   std::vector<std::function<DosError()>> undoSteps_;
 };
 
-Result<Content> LoadContent(std::string_view path);
+// Whether `copy` holds what PutFile would make of `from`. A file that is not open holds nothing.
+Result<bool> HoldsCopy(const File& copy, const File& from, const BlockEdit& edit = {});
+
+// Open for reading; not open when nothing has the name.
+Result<File> OpenIfThere(std::string_view path);

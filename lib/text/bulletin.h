@@ -1,6 +1,8 @@
 // A screen for callers: a pair of files, .ANS with colours and .ASC without.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,24 @@ struct Bulletin {
     plain.Close();
   }
 };
+
+// A colour that begins at a column (from 1) of a line.
+struct ColourAt {
+  int column;
+  Ansi colour;
+};
+
+// A line written to both files, with its colours in the .ANS file only. The columns ascend.
+inline void WriteColoured(Bulletin& screen, std::string_view line,
+                          std::initializer_list<ColourAt> colours) {
+  size_t done = 0;
+  for (const ColourAt& at : colours) {
+    const size_t upTo = std::min<size_t>(at.column - 1, line.size());
+    screen << line.substr(done, upTo - done) << at.colour;
+    done = std::max(done, upTo);
+  }
+  screen << line.substr(done);
+}
 
 // One that goes straight to its files, and must be closed. Until then callers see the old pair.
 inline Bulletin CreateBulletin(std::string_view directory, const std::string& baseName,

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "lib/text/strings.h"
 
@@ -90,23 +91,15 @@ std::string Field(std::string_view number, const Mask& mask) {
   return field;
 }
 
-bool Fits(std::string_view number, const Mask& mask) {
-  return std::ssize(Field(number, mask)) <= mask.width;
-}
-
-std::string Format(std::string_view number, const Mask& mask, Overflow overflow) {
+// The mask's field as FormatUsing writes it, with "%" and the last digits for a number too wide.
+std::string Marked(std::string_view number, const Mask& mask) {
   std::string field = Field(number, mask);
   const int spare = mask.width - std::ssize(field);
-  std::string_view before = mask.before;
-  if (spare < 0 && overflow == Overflow::Mark) field.replace(0, 1 - spare, 1, '%');
-  if (spare < 0 && overflow == Overflow::Widen) {
-    // What comes before the mask is unknown, so one blank of its own text stays.
-    const int spareBefore = std::min<int>(SpareBlanks(before), std::ssize(before) - 1);
-    before.remove_suffix(std::min(-spare, std::max(spareBefore, 0)));
-  }
-  std::string text(before);
-  text.append(std::max(spare, 0), mask.fill).append(field).append(mask.after);
-  return text;
+  if (spare < 0) field.replace(0, 1 - spare, 1, '%');
+  return std::string(mask.before)
+      .append(std::max(spare, 0), mask.fill)
+      .append(field)
+      .append(mask.after);
 }
 
 // Indexed by SizeUnit and then on up: bytes have no letter.
@@ -135,29 +128,119 @@ std::string DecimalText(int64_t scaled, int decimals) {
          ZeroPadded(magnitude % places, decimals);
 }
 
-std::string SizeText(int64_t size, SizeUnit unit, const Mask& mask) {
-  if (Fits(Decimal(size), mask)) return Format(Decimal(size), mask, Overflow::Mark);
-  const int from = static_cast<int>(unit);
-  const std::optional<size_t> letterAt = UnitLetterAt(mask.after, from);
-  const int64_t scale = TenTo(mask.decimals);
-  int64_t divisor = 1;
-  for (int up = from + 1;; ++up) {
-    divisor *= kUnitStep;
-    Mask shown = mask;
-    std::string after(mask.after);
-    if (letterAt) {
-      after[*letterAt] = kUnitLetters[up];
-    } else {
-      after.insert(0, 1, kUnitLetters[up]);
-      --shown.width;
-      --shown.integerPlaces;
+// One way of writing a figure. A size's letter either replaces the unit's letter after the field
+// or is part of the text.
+struct Form {
+  std::string text;
+  char letter = 0;
+};
+
+// The ways a figure may be written, the one wanted most first.
+std::vector<Form> FormsOf(const Figure& figure, const Mask& mask, std::string_view after) {
+  std::vector<Form> forms{{Field(Decimal(figure.value), mask)}};
+  if (figure.kind == FigureKind::Count) {
+    constexpr char kCountLetters[] = {'k', 'M', 'G'};
+    constexpr int64_t kCountStep = 1000;
+    Mask plain = mask;
+    plain.separators = false;
+    if (mask.separators) forms.push_back({Field(Decimal(figure.value), plain)});
+    Mask scaled = mask;
+    scaled.decimals = 0;
+    scaled.point = false;
+    int64_t divisor = 1;
+    for (const char letter : kCountLetters) {
+      divisor *= kCountStep;
+      const std::string number = Decimal(DivideRounded(figure.value, divisor));
+      forms.push_back({Field(number, scaled) + letter});
+      scaled.separators = false;
+      if (mask.separators) forms.push_back({Field(number, scaled) + letter});
+      scaled.separators = mask.separators;
     }
-    shown.after = after;
-    const std::string number = DecimalText(DivideRounded(size * scale, divisor), mask.decimals);
-    if (Fits(number, shown) || up + 1 == std::ssize(kUnitLetters)) {
-      return Format(number, shown, Overflow::Widen);
+  } else if (figure.kind == FigureKind::Size) {
+    const int from = static_cast<int>(figure.unit);
+    const std::optional<size_t> letterAt = UnitLetterAt(after, from);
+    const int64_t scale = TenTo(mask.decimals);
+    Mask lettered = mask;
+    --lettered.integerPlaces;
+    int64_t divisor = 1;
+    for (int up = from + 1; up < std::ssize(kUnitLetters); ++up) {
+      divisor *= kUnitStep;
+      const std::string number =
+          DecimalText(DivideRounded(figure.value * scale, divisor), mask.decimals);
+      if (letterAt) {
+        forms.push_back({Field(number, mask), kUnitLetters[up]});
+      } else {
+        forms.push_back({Field(number, lettered) + kUnitLetters[up]});
+      }
     }
   }
+  return forms;
+}
+
+// Blanks that a figure may take on one side of its field: a run of `blanks`, which either
+// reaches an edge of the line or ends at text.
+int Room(int blanks, bool reachesEdge, bool edgeKnown) {
+  return reachesEdge && edgeKnown ? blanks : std::max(blanks - 1, 0);
+}
+
+struct Edges {
+  bool start = true, end = true;
+};
+
+// Puts the figure over the field that begins at `at` (from 0) and is as wide as the mask's field.
+Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask, Edges edges) {
+  const size_t width = mask.width, fieldEnd = at + width;
+  if (line.size() < fieldEnd) line.resize(fieldEnd, ' ');
+  line.replace(at, width, width, ' ');
+  // Most figures fit, and need no other form.
+  if (const std::string whole = Field(Decimal(figure.value), mask); whole.size() <= width) {
+    line.replace(at, width, Repeat(mask.fill, width - whole.size()) + whole);
+    return {.first = static_cast<int>(at) + 1, .end = static_cast<int>(fieldEnd) + 1};
+  }
+
+  size_t runStart = at, runEnd = fieldEnd;
+  while (runStart > 0 && line[runStart - 1] == ' ') --runStart;
+  while (runEnd < line.size() && line[runEnd] == ' ') ++runEnd;
+  const int roomBefore = Room(at - runStart, runStart == 0, edges.start);
+  const int roomAfter = Room(runEnd - fieldEnd, runEnd == line.size(), edges.end);
+
+  const std::string_view rest = std::string_view(line).substr(fieldEnd);
+  const std::vector<Form> forms = FormsOf(figure, mask, rest);
+  const int room = width + roomBefore + roomAfter;
+  auto form =
+      std::ranges::find_if(forms, [&](const Form& f) { return std::ssize(f.text) <= room; });
+  if (form == forms.end()) {
+    form = std::ranges::min_element(forms, {}, [](const Form& f) { return f.text.size(); });
+  }
+  if (form->letter != 0) {
+    line[fieldEnd + *UnitLetterAt(rest, static_cast<int>(figure.unit))] = form->letter;
+  }
+
+  const int length = form->text.size();
+  Placed placed{.grown = std::max(length - room, 0)};
+  if (length <= static_cast<int>(width)) {
+    // The fill belongs to the field, as where the figure fits.
+    line.replace(at, width, Repeat(mask.fill, width - length) + form->text);
+    placed.first = at;
+  } else if (length <= static_cast<int>(width) + roomBefore) {
+    placed.first = fieldEnd - length;
+    line.replace(placed.first, length, form->text);
+  } else {
+    placed.first = at - roomBefore;
+    line.insert(fieldEnd + roomAfter, placed.grown, ' ');
+    line.replace(placed.first, length, form->text);
+  }
+  placed.end = std::max<int>(placed.first + length, fieldEnd);
+  ++placed.first;
+  ++placed.end;
+  return placed;
+}
+
+// A mask with its text around the field, as one line whose edges are unknown.
+std::string FitInMask(const Figure& figure, const Mask& mask) {
+  std::string line = std::string(mask.before).append(mask.width, ' ').append(mask.after);
+  Fit(line, mask.before.size(), figure, mask, {.start = false, .end = false});
+  return line;
 }
 
 std::string PlainDecimal(double number) {
@@ -168,44 +251,51 @@ std::string PlainDecimal(double number) {
 }  // namespace
 
 std::string FormatUsing(int64_t number, std::string_view mask, Overflow overflow) {
-  return Format(Decimal(number), ParseMask(mask), overflow);
+  const Mask parsed = ParseMask(mask);
+  if (overflow == Overflow::Widen) return FitInMask(Whole(number), parsed);
+  return Marked(Decimal(number), parsed);
 }
 
 std::string FormatRealUsing(double number, std::string_view mask, Overflow overflow) {
-  return Format(PlainDecimal(number), ParseMask(mask), overflow);
+  const Mask parsed = ParseMask(mask);
+  const std::string field = Field(PlainDecimal(number), parsed);
+  if (overflow == Overflow::Mark || std::ssize(field) <= parsed.width) {
+    return Marked(PlainDecimal(number), parsed);
+  }
+  // A real keeps its decimals: written whole, in the blanks of its mask.
+  std::string line = std::string(parsed.before).append(parsed.width, ' ').append(parsed.after);
+  const size_t at = parsed.before.size();
+  size_t from = at;
+  while (from > 1 && line[from - 1] == ' ' && line[from - 2] == ' ') --from;
+  const int excess = std::ssize(field) - parsed.width, taken = std::min<int>(excess, at - from);
+  line.insert(at + parsed.width, excess - taken, ' ');
+  return line.replace(at - taken, field.size(), field);
+}
+
+std::string FormatFigure(const Figure& figure, std::string_view mask) {
+  return FitInMask(figure, ParseMask(mask));
 }
 
 std::string FormatSizeUsing(int64_t size, SizeUnit unit, std::string_view mask) {
-  return SizeText(size, unit, ParseMask(mask));
+  return FormatFigure(Size(size, unit), mask);
 }
 
-int SpareBlanks(std::string_view lead) {
-  const size_t text = lead.find_last_not_of(' ');
-  if (text == lead.npos) return lead.size();
-  return std::max<int>(lead.size() - text - 2, 0);
+Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::string_view mask) {
+  return Fit(line, column - 1, figure, ParseMask(mask), {});
 }
 
-LedFigure WholeAfter(std::string_view lead, int64_t number, std::string_view mask) {
-  std::string figure = FormatUsing(number, mask, Overflow::Widen);
-  const int excess = std::max<int>(figure.size() - mask.size(), 0);
-  return {lead.substr(0, lead.size() - std::min(excess, SpareBlanks(lead))), std::move(figure)};
-}
-
-void PutSizeAt(std::string& line, int column, int64_t size, SizeUnit unit, std::string_view mask) {
-  Mask field = ParseMask(mask);
-  const std::string after(Columns(line, column + mask.size(), 2));
-  field.after = after;
-  PutAt(line, column, SizeText(size, unit, field));
-}
-
-int PutWholeAt(std::string& line, int column, int64_t number, std::string_view mask) {
-  const std::string figure = FormatUsing(number, mask, Overflow::Widen);
-  const int excess = std::max<int>(figure.size() - mask.size(), 0);
-  const int taken = std::min(excess, SpareBlanks(Columns(line, 1, column - 1)));
-  const size_t at = std::min<size_t>(column - 1, line.size());
-  line.insert(at, excess - taken, ' ');
-  PutAt(line, column - taken, figure);
-  return excess - taken;
+std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields) {
+  // A mark that is not a blank keeps a field's place until its figure goes in.
+  constexpr char kHeld = '#';
+  for (const FigureField& field : fields)
+    PutAt(line, field.column, Repeat(kHeld, field.mask.size()));
+  std::vector<Placed> placed;
+  int grown = 0;
+  for (const FigureField& field : fields) {
+    placed.push_back(PutFigureAt(line, field.column + grown, field.figure, field.mask));
+    grown += placed.back().grown;
+  }
+  return placed;
 }
 
 std::string ZeroPadded(int64_t number, int digits) {

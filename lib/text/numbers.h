@@ -4,13 +4,15 @@
 #include <concepts>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What becomes of a number that is too wide for its field.
 enum class Overflow {
   Mark,   // "%" and the last digits
-  Widen,  // written whole, in the spare blanks of the mask's text in front of the field first
+  Widen,  // fitted as a whole figure, as FormatFigure does (below)
 };
 
 // The mask is one field of "#", "," and ".", perhaps led by "+", "$$" or "**", with any literal
@@ -25,30 +27,54 @@ std::string FormatUsing(std::floating_point auto, std::string_view, Overflow = {
 // The unit a size is counted in. Its letter may follow the field: "##,###k", "#,###,### Kb".
 enum class SizeUnit { Bytes, Kilobytes, Megabytes };
 
-// A size shown in the mask's width. One that outgrows it is counted in the next unit up (k, M, G,
-// T, rounded, halves to the even number) until it fits: where the unit's letter follows the field,
-// the new letter takes its place ("##,###k" shows "   200M"); otherwise the letter takes the
-// field's last place ("####" shows "252G"). A size that fits is shown as FormatUsing shows it.
+// A figure too wide for its field first takes the blanks beside the field, in front and then
+// after, but keeps one blank between itself and any text on either side. Where even that is too
+// narrow, what it becomes depends on what it is:
+// - a whole figure, such as an area's number, stays whole, and the line grows by what is left;
+// - a count drops its group separators, and then goes to thousands, millions or billions (k, M, G,
+//   rounded, halves to the even number) with as many digits as the room holds: "786,420k", "786M";
+// - a size goes up a unit (k, M, G, T, rounded the same way): where its unit's letter follows the
+//   field, the new letter takes that letter's place ("##,###k" shows "   200M"); otherwise the
+//   letter is written after the number.
+// Only where no form fits does the line grow, by as little as the shortest form needs. A figure
+// that fits its field is written exactly as FormatUsing writes it.
+enum class FigureKind { Whole, Count, Size };
+struct Figure {
+  FigureKind kind = FigureKind::Whole;
+  int64_t value = 0;
+  SizeUnit unit = SizeUnit::Bytes;
+};
+inline Figure Whole(int64_t value) { return {FigureKind::Whole, value}; }
+inline Figure Count(int64_t value) { return {FigureKind::Count, value}; }
+inline Figure Size(int64_t value, SizeUnit unit) { return {FigureKind::Size, value, unit}; }
+
+// A figure in a mask with its own text around the field: "Files: ##,###  ". What comes before and
+// after the mask is unknown, so the mask keeps a blank of its own at either end.
+std::string FormatFigure(const Figure& figure, std::string_view mask);
 std::string FormatSizeUsing(int64_t size, SizeUnit unit, std::string_view mask);
 
-// How many of the blanks at the end of `lead` a figure too wide for its field may take: all of
-// them at the start of a line, else all but one, so that the figure never runs into the text.
-int SpareBlanks(std::string_view lead);
-
-// A number written whole after `lead`, where a colour or the like comes between the two: the lead
-// gives up the blanks that a number too wide for its mask takes.
-struct LedFigure {
-  std::string_view lead;
-  std::string figure;
-};
-LedFigure WholeAfter(std::string_view lead, int64_t number, std::string_view mask);
-
-// A figure put into a line at the column where its mask begins (from 1), by the rules above: a
-// size with its letter as the line has it after the field, and any other number whole, in the
-// spare blanks in front of its field and then by pushing the rest of the line on. Returns the
+// Where a figure went in a line: its first column and the column after it (from 1), and the
 // characters by which the line grew.
-void PutSizeAt(std::string& line, int column, int64_t size, SizeUnit unit, std::string_view mask);
-int PutWholeAt(std::string& line, int column, int64_t number, std::string_view mask);
+struct Placed {
+  int first = 0, end = 0;
+  int grown = 0;
+};
+
+// A figure put into a line over its field, which begins at `column` (from 1) and is as wide as
+// `mask`. The start and the end of the line are known, so a figure may take every blank up to
+// either. A size's letter is the one that the line has after the field. Figures whose fields have
+// only blanks between them go in together, through PutFiguresAt.
+Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::string_view mask);
+
+// Several figures in one line, at ascending columns. Each is fitted while the fields of those still
+// to come hold their places, so that no figure takes another's room; a later one's column moves on
+// by what the ones before it grew.
+struct FigureField {
+  int column;
+  Figure figure;
+  std::string_view mask;
+};
+std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields);
 
 // "12", "-12".
 inline std::string Decimal(int64_t number) { return std::to_string(number); }

@@ -52,11 +52,11 @@ CleanUpIntent IntentFor(const CleanUp& cleanUp, int area, int64_t n,
 }
 
 // The journal names the file before anything is done to it, and forgets it once it is done or
-// given up. The record is flagged before the file leaves its area, and the flag is taken back when
-// it cannot leave. So however the run fails or is stopped, a record without the flag has its file
-// in the area, and a flagged one has its file held (or deleted), if perhaps still in the area too;
-// and the next run knows which flagged file was ours. The report names the file before any of it
-// is done.
+// given up. The record is flagged, on the disk, before the file leaves its area, and the flag is
+// taken back when it cannot leave. So however the run fails or is stopped, a record without the
+// flag has its file in the area, and a flagged one has its file held (or deleted), if perhaps still
+// in the area too; and the next run knows which flagged file was ours. The report names the file
+// before any of it is done.
 void DisposeOf(CleanUp& cleanUp, File& header, int area, int64_t n,
                const FileListHeaderRecord& file, std::string_view downloadPath) {
   const bool moving = !cleanUp.mode.deletes;
@@ -79,7 +79,7 @@ void DisposeOf(CleanUp& cleanUp, File& header, int area, int64_t n,
     return fail(step);
   }
 
-  if (DosError error = SetFlag(header, n, flag, true); Failed(error)) {
+  if (DosError error = MarkOnDisk(header, n, flag); Failed(error)) {
     fail({Disposal::MarkFailed, error});
     cleanUp.report.Close();
     Check(error, header, kWritingFlags);
@@ -132,7 +132,7 @@ void ShowAreaFigures(Tally processed) {
   PrintToColumn(45);
   Print(FormatSizeUsing(processed.kilobytes, SizeUnit::Kilobytes, " ##,###,### KBytes, "));
   SetColour(LightCyan);
-  PrintLine(FormatUsing(processed.files, " ##,### ", Overflow::Widen) + "Files");
+  PrintLine(FormatFigure(Count(processed.files), " ##,### ") + "Files");
 }
 
 }  // namespace

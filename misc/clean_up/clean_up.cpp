@@ -61,6 +61,16 @@ std::vector<DriveFigures> AnalyseDrives(const Job& job, const std::vector<FilePa
   return drives;
 }
 
+// Held, denying writes to others, until it is whole: a clean-up of either mode started meanwhile
+// ends with 86 before it empties this one's report.
+TextWriter BeginReport(const std::string& productDir) {
+  constexpr std::string_view kReport = "OrvClean.Res";
+  File report = Labelled(OpenOrCreateOwnFile(JoinPath(productDir, kReport), Sharing::DenyWrite), {},
+                         {productDir, std::string(kReport)});
+  Check(report.Truncate(0), report);
+  return TextWriter(std::move(report));
+}
+
 struct Areas {
   std::vector<FileAreaRecord> names;
   std::vector<FilePathRecord> paths;
@@ -119,8 +129,8 @@ void CleanFileBase(const Job& job) {
   if (!host) EndWith("■ Unable to locate Ezycom configuration file CONFIG.<node>");
   if (mode.testOnly) PassOverNumberBeingLeft(job, host->fileBasePath.Text(), areas);
   const auto drives = AnalyseDrives(job, areas.paths);
-  // Before the report is begun, so that a second live run started meanwhile ends before it writes
-  // over this one's.
+  // Before the report is begun, so that a second live run started meanwhile ends before it takes
+  // this one's note for a stopped run's, or writes over the report.
   std::optional<CleanUpJournal> journal;
   if (!mode.testOnly) journal.emplace(job.productDir);
 
@@ -131,7 +141,7 @@ void CleanFileBase(const Job& job) {
                   .fileBasePath = host->fileBasePath.Text(),
                   .today = DateToDays(Today()),
                   .holding = MeasureHoldingDirectory(config.cleanMoveDir.Text()),
-                  .report = CreateTextFile(job.productDir, "OrvClean.Res"),
+                  .report = BeginReport(job.productDir),
                   .journal = std::move(journal)};
   WriteReportHeading(cleanUp.report, mode, language, drives);
   PrintLine();
@@ -142,10 +152,11 @@ void CleanFileBase(const Job& job) {
   LogStep(job, "Begin area processing");
   const int selected = CleanSelectedAreas(cleanUp, areas, debug ? kDebugAreas : maxFileAreas);
   LogStep(job, "Completed area processing. " + Decimal(selected) + " areas processed");
-  if (cleanUp.journal) cleanUp.journal->Close();
 
   WriteRunTotals(cleanUp.report, mode, cleanUp.run);
   cleanUp.report.Close();
+  // Not before: another run may begin as soon as it is let go, and would write over the report.
+  if (cleanUp.journal) cleanUp.journal->Close();
   LogStep(job, "Processing completed normally at " + TimeText(Now().time));
   ResetTextWindow();
   Locate(kScreenRows - 1, 1);

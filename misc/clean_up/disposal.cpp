@@ -53,11 +53,6 @@ DosError EnsureCopy(const std::string& source, const std::string& target) {
   return CompareFiles(source, target);
 }
 
-bool HasSize(const std::string& path, int64_t size) {
-  const auto found = FileSizeByName(path);
-  return found && *found == size;
-}
-
 std::string InArea(std::string_view downloadPath, const FileListHeaderRecord& file) {
   return JoinPath(downloadPath, file.fileName.View());
 }
@@ -87,7 +82,12 @@ Disposal CopyToHolding(std::string_view downloadPath, const FileListHeaderRecord
   const std::string target = JoinPath(holding.path, file.fileName.View());
   const bool needsRoom = !FileExists(target);
   if (needsRoom && holding.freeKilobytes <= KilobytesOf(file)) return {Disposal::OutOfRoom};
-  if (!needsRoom && !FileExists(source) && HasSize(target, file.fileSize)) return {Disposal::Done};
+  if (!needsRoom && !FileExists(source)) {
+    // A held copy whose size cannot be read is a failure of its own, not another file.
+    const auto size = FileSizeByName(target);
+    if (!size) return {Disposal::CopyFailed, size.Error()};
+    if (*size == file.fileSize) return {Disposal::Done};
+  }
 
   if (DosError error = EnsureCopy(source, target); Failed(error)) {
     return {Disposal::CopyFailed, error};
@@ -111,6 +111,11 @@ DosError SetFlag(File& header, int64_t n, FileFlag flag, bool on) {
   flag.Set(file, on);
   const int64_t offset = (n - 1) * sizeof file + offsetof(FileListHeaderRecord, fileFlags);
   return header.WriteBlockAt(offset, BytesOf(std::as_const(file.fileFlags)));
+}
+
+DosError MarkOnDisk(File& header, int64_t n, FileFlag flag) {
+  if (DosError error = SetFlag(header, n, flag, true); Failed(error)) return error;
+  return header.Sync();
 }
 
 bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& file,

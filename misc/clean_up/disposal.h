@@ -40,6 +40,10 @@ Disposal RemoveFromArea(std::string_view downloadPath, const FileListHeaderRecor
 // have counted a download or changed another flag during a long copy.
 DosError SetFlag(File& header, int64_t n, FileFlag flag, bool on);
 
+// Sets the flag, and waits until it is on the disk, so that a crash after the file has left its
+// area never brings back its record without the flag.
+DosError MarkOnDisk(File& header, int64_t n, FileFlag flag);
+
 // A flagged file that a stopped run left in its area: deleted, or moved with its copy in place.
 bool IsLeftBehind(std::string_view downloadPath, const FileListHeaderRecord& file,
                   const HoldingDirectory* holding);

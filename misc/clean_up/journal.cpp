@@ -1,6 +1,7 @@
 #include "misc/clean_up/journal.h"
 
 #include "lib/dos/checked_files.h"
+#include "lib/dos/journal.h"
 #include "lib/dos/records.h"
 #include "lib/suite/shared_files.h"
 
@@ -31,9 +32,6 @@ void CleanUpJournal::WriteIntent(const CleanUpIntent& intent) {
 // run finds nothing left to do to it.
 void CleanUpJournal::ForgetIntent() { Check(file_.Truncate(0), file_, kJournal); }
 
-void CleanUpJournal::Close() {
-  CloseOrFail(file_, kJournal);
-  Check(DeleteFile(JoinPath(productDir_, kCleanUpJournal)), kJournal, productDir_, kCleanUpJournal);
-}
+void CleanUpJournal::Close() { ForgetJournal(productDir_, kCleanUpJournal, file_, kJournal); }
 
 }  // namespace misc

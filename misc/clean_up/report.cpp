@@ -8,23 +8,32 @@ namespace {
 
 constexpr std::string_view kSpacer = " \r\n";
 
+// The age stands at column 60, and may take one of the two blanks after the date.
+constexpr int kAgeLead = 58;
+
+// A drive's kilobytes take the blanks beside their columns before they go up a unit.
 void WriteDriveLine(TextWriter& report, const DriveFigures& drive) {
-  const auto figure = [](int64_t kilobytes) {
-    return FormatUsing(kilobytes, "###,###", Overflow::Widen);
-  };
-  report << AtColumn{21} << drive.letter << ':';
+  constexpr int kLetterAt = 21, kLineWidth = 79;
+  std::string line = Blanks(kLetterAt - 1) + drive.letter + ':';
+  std::vector<FigureField> figures;
   if (drive.totalKilobytes > 0) {
-    report << AtColumn{39} << figure(drive.totalKilobytes);
+    figures.push_back({39, Size(drive.totalKilobytes, SizeUnit::Kilobytes), "###,###"});
   } else {
-    report << AtColumn{27} << '1';  // the number of the note below
+    PutAt(line, 27, "1");  // the number of the note below
   }
-  if (drive.freeKilobytes > 0) report << AtColumn{57} << figure(drive.freeKilobytes) << endLine;
+  if (drive.freeKilobytes > 0) {
+    figures.push_back({57, Size(drive.freeKilobytes, SizeUnit::Kilobytes), "###,###"});
+  }
+  line.resize(std::max<size_t>(line.size(), kLineWidth), ' ');
+  PutFiguresAt(line, figures);
+  report << AtColumn{kLetterAt} << TrimRight(Columns(line, kLetterAt));
+  if (drive.freeKilobytes > 0) report << endLine;
 }
 
 void WriteUpToAge(TextWriter& report, const FileListHeaderRecord& file, Date date) {
   report << AtColumn{25} << RecordText(Pad(file.fileName.View(), 13))
          << FormatSizeUsing(file.fileSize, SizeUnit::Bytes, "##,###,###") << AtColumn{50}
-         << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{60};
+         << ShortDateText(date, DateOrder::DayFirst, '/') << AtColumn{kAgeLead};
 }
 
 }  // namespace
@@ -60,7 +69,7 @@ void WriteAreaHeading(TextWriter& report, int area, std::string_view name) {
 
 void BeginFileLine(TextWriter& report, const FileListHeaderRecord& file, Date date, int age) {
   WriteUpToAge(report, file, date);
-  report << FormatUsing(age, "####", Overflow::Widen);
+  report << FormatFigure(Count(age), "  ####");
 }
 
 void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path, CleanUpMode mode) {
@@ -86,7 +95,7 @@ void WriteFailure(TextWriter& report, Disposal disposal, std::string_view path, 
 
 void WriteInvalidDateLine(TextWriter& report, const FileListHeaderRecord& file, Date date) {
   WriteUpToAge(report, file, date);
-  report << "INVALID DATE" << endLine;
+  report << "  INVALID DATE" << endLine;
 }
 
 void WriteAreaTotals(TextWriter& report, Tally qualified, std::string_view downloadPath) {
@@ -98,13 +107,13 @@ void WriteAreaTotals(TextWriter& report, Tally qualified, std::string_view downl
   if (Columns(downloadPath, 2, 1) == ":") report << "(Drive " << downloadPath.substr(0, 2) << "):";
   report << AtColumn{38}
          << FormatSizeUsing(qualified.kilobytes, SizeUnit::Kilobytes, "##,###,### KB, ")
-         << FormatUsing(qualified.files, "#,###", Overflow::Widen) << " Files" << endLine;
+         << FormatFigure(Count(qualified.files), "#,###") << " Files" << endLine;
   report << AtColumn{38} << Repeat('─', 26) << endLine << kSpacer;
 }
 
 void WriteRunTotals(TextWriter& report, CleanUpMode mode, const Tallies& run) {
   const auto& [processed, qualified] = run;
-  const auto files = [](int64_t count) { return FormatUsing(count, "###,###", Overflow::Widen); };
+  const auto files = [](int64_t count) { return FormatFigure(Count(count), "###,###"); };
   const auto size = [](int64_t kilobytes) {
     return FormatSizeUsing(kilobytes, SizeUnit::Kilobytes, "##,###,###kb");
   };

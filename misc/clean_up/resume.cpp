@@ -3,6 +3,7 @@
 #include "lib/dos/records.h"
 #include "lib/suite/shared_files.h"
 #include "lib/text/record_text.h"
+#include "lib/text/strings.h"
 #include "misc/common.h"
 #include "platform/file_system.h"
 
@@ -58,17 +59,35 @@ class Resumption {
     // Stopped before the flag was set, or after it was taken back: the board holds the file as it
     // was. And a flagged file that has left its area is done.
     if (!flag(file) || IsMissing(path_)) return;
+    if (IsListedAgain(header)) return LeaveAlone();
     // The copy was whole before the flag was set; without it, someone else has been at work.
     if (moving_ && !IsLeftBehind(downloadPath_, file, &holding_)) return LeaveAlone();
 
     Log(std::string("Finishing the interrupted ") + (moving_ ? "move" : "deletion") + " of " +
         RecordText(path_).Text());
+    // The stopped run may have left its flag in the cache only.
+    Check(header.Sync(), header, kWritingFlags);
     const Disposal removal = RemoveFromArea(downloadPath_, file, moving_);
     if (removal.outcome == Disposal::Done) return;
     // As in the pass: a file that cannot leave its area stays there unflagged.
     Log("Could not delete file " + RecordText(path_).Text() +
         ", Error = " + NumberText(DosErrorCode(removal.error)));
     Check(SetFlag(header, intent_.recordNumber, flag, false), header, kWritingFlags);
+  }
+
+  // A file of the name that another record lists without a flag is that record's: uploaded anew,
+  // say, after a crash took back our note that the deletion was done.
+  bool IsListedAgain(const File& header) const {
+    const std::string name = UpperCase(intent_.file.fileName.View());
+    bool listed = false;
+    ForEachRecord<FileListHeaderRecord>(
+        header,
+        [&](const FileListHeaderRecord& other) {
+          listed = listed || (!IsDeleted(other) && !IsOffline(other) &&
+                              UpperCase(other.fileName.View()) == name);
+        },
+        kReadingFile);
+    return listed;
   }
 
   void LeaveAlone() const {

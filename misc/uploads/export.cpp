@@ -9,17 +9,18 @@ namespace misc {
 
 void ExportUploadsList(const Job& job) {
   job.log.WriteLogLine("■ UPEXPORT: Starting export of uploads list", Echo::Yes);
-  const auto [header, files] = OpenUploadsList(job.productDir);
+  const UploadsList list = OpenUploadsList(job.productDir);
+  const auto& [header, files] = list;
 
   TextWriter text = ReplaceTextFile(job.productDir, "UPLDLIST.TXT");
-  text << '[' << Decimal(header.fileCount)
+  text << '[' << Decimal(list.FileCount())
        << " files uploaded by: " << RecordText(header.userName.Text()) << ']' << endLine;
   text << ' ' << endLine << kListHeading << endLine;
   for (const UploadRecord& file : files) text << RecordText(ListLine(file)) << endLine;
   text << "[END OF LIST]" << endLine;
   text.Close();
 
-  job.log.WriteLogLine("■ UPEXPORT:" + NumberText(header.fileCount) +
+  job.log.WriteLogLine("■ UPEXPORT:" + NumberText(list.FileCount()) +
                            " record(s) written for user " +
                            RecordText(header.userName.Whole()).Text(),
                        Echo::Yes);

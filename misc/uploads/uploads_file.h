@@ -1,6 +1,7 @@
 // UPLDLIST.DAT: the files that one user uploaded, as U= leaves them for VIEW and UPEX.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "lib/host/system.h"
@@ -29,6 +30,11 @@ static_assert(sizeof(UploadRecord) == 57);
 struct UploadsList {
   UploadsHeader header;
   std::vector<UploadRecord> files;
+
+  // The header's count holds no more than 32,767; past that, the records are counted.
+  int64_t FileCount() const {
+    return std::ssize(files) > INT16_MAX ? std::ssize(files) : int64_t{header.fileCount};
+  }
 };
 
 // These two end the program with a message when the file is not there.

@@ -18,11 +18,12 @@ void ClearView() {
   ClearScreen();
 }
 
-void PaintFrame(const UploadsHeader& header) {
+void PaintFrame(const UploadsList& list) {
+  const UploadsHeader& header = list.header;
   PrintMessageAt("                        Orvanta User Upload Listing                     V1.00ß  ",
                  1, 1, kBar);
   PrintAt(Blanks(kScreenColumns), kFooterRow, 1, kBar);
-  PrintMessageAt('[' + Decimal(header.fileCount) + " files]", 1, 2, kBar);
+  PrintMessageAt('[' + Decimal(list.FileCount()) + " files]", 1, 2, kBar);
   PrintMessageAt(PadLeft(header.userName.Text(), 36), kFooterRow, 44, kBar);
   PrintMessageAt(kListHeading, 3, 1, White);
 }
@@ -38,7 +39,7 @@ bool WaitToGoOn() {
 // False when it is to be shown again.
 bool PageThrough(const UploadsList& list) {
   ClearView();
-  PaintFrame(list.header);
+  PaintFrame(list);
   SetTextWindow(kFirstRow, kLastRow);
   for (int n = 1; const UploadRecord& file : list.files) {
     if (n % kPageLines == 0) {

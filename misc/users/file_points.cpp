@@ -10,6 +10,8 @@
 namespace misc {
 namespace {
 
+constexpr int kScreenWidth = 79;
+
 Bulletin PointScreen(const std::vector<RankedUser>& top, const ConfigRecord& config, DateTime now) {
   const std::string board = config.bbsName.Text(), rule = Repeat('─', 79);
   const std::string margin = Blanks(DivideRounded(62 - std::ssize(board), 2));
@@ -21,11 +23,25 @@ Bulletin PointScreen(const std::vector<RankedUser>& top, const ConfigRecord& con
          << endLine;
   screen << Bright(Blue) << rule << endLine;
   for (const RankedUser& user : top) {
-    // Both figures are written whole where they are too wide: 100 MB of uploads has six digits.
-    screen << Bright(Green) << RecordText(user.name) << Bright(Red) << AtColumns{64, 50}
-           << FormatUsing(user.figures.filePoints, "#####", Overflow::Widen) << Bright(Cyan)
-           << AtColumns{86, 68} << FormatUsing(user.figures.kbUploaded, "#####", Overflow::Widen)
-           << endLine;
+    const std::string name = RecordText(user.name).Text();
+    // The .ANS file has its uploads three columns further left, after its colours.
+    std::string ansi = name, plain = name;
+    // Gives where the filepoints end, for the colour after them.
+    const auto putFigures = [&user](std::string& row, int uploadsAt) {
+      row.resize(kScreenWidth, ' ');
+      const FigureField fields[] = {
+          {50, Count(user.figures.filePoints), "#####"},
+          {uploadsAt, Size(user.figures.kbUploaded, SizeUnit::Kilobytes), "#####"}};
+      const int filePointsEnd = PutFiguresAt(row, fields)[0].end;
+      row = TrimRight(row);
+      return filePointsEnd;
+    };
+    const int filePointsEnd = putFigures(ansi, 65);
+    putFigures(plain, 68);
+    screen.ansi << Bright(Green) << name << Bright(Red)
+                << Columns(ansi, name.size() + 1, filePointsEnd - name.size() - 1) << Bright(Cyan)
+                << Columns(ansi, filePointsEnd) << endLine;
+    screen.plain << plain << endLine;
   }
   screen << Bright(Blue) << rule << endLine;
   screen << AtColumns{55, 50} << Bright(White) << "Created by Orvanta V1.00ß"

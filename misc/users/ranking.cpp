@@ -35,9 +35,9 @@ std::vector<UserFigures> LoadUserFigures(const UserFiles& files) {
   std::vector<UserFigures> users;
   ForEachRecord<UserExtRecord>(files.extensions, [&](const UserExtRecord& user) {
     if (users.size() == named) return;
-    // Filepoints are a balance, and may be overdrawn.
-    users.push_back({user.kbUploaded, user.kbDownloaded, user.calls, user.messagesPosted,
-                     static_cast<int16_t>(user.filePoints)});
+    // The host counts in 16 bits without a sign: 65,535 filepoints are the most, not -1.
+    users.push_back(
+        {user.kbUploaded, user.kbDownloaded, user.calls, user.messagesPosted, user.filePoints});
   });
   return users;
 }

@@ -11,9 +11,10 @@
 namespace misc {
 namespace {
 
-// A column of the screen, which is also a sort key.
+// A column of the screen, which is also a sort key. The columns of the .ANS file count its colour.
 struct Column {
   Figure figure;
+  FigureKind kind;
   AtColumns at;
   std::string_view mask;
   std::string_view title, help;
@@ -21,20 +22,50 @@ struct Column {
 
 // Keys 1 to 5.
 constexpr Column kColumns[] = {
-    {&UserFigures::kbUploaded, {44, 38}, "######", "Total KB Uploaded", "KBytes uploaded"},
-    {&UserFigures::kbDownloaded, {52, 46}, "#######", "Total KB downloaded", "KBytes downloaded"},
-    {&UserFigures::calls, {63, 57}, "#####", "Number of calls", "number of calls"},
+    {&UserFigures::kbUploaded,
+     FigureKind::Size,
+     {44, 38},
+     "######",
+     "Total KB Uploaded",
+     "KBytes uploaded"},
+    {&UserFigures::kbDownloaded,
+     FigureKind::Size,
+     {52, 46},
+     "#######",
+     "Total KB downloaded",
+     "KBytes downloaded"},
+    {&UserFigures::calls,
+     FigureKind::Count,
+     {63, 57},
+     "#####",
+     "Number of calls",
+     "number of calls"},
     {&UserFigures::messagesPosted,
+     FigureKind::Count,
      {72, 66},
      "#####",
      "Messages posted",
      "number of messages posted"},
     {&UserFigures::filePoints,
+     FigureKind::Count,
      {80, 74},
      "######",
      "FilePoints accumulated",
      "accumulated filepoints"},
 };
+
+// A user's row as one of the files shows it, less the colour in front.
+std::string UserRow(const RankedUser& user, int colourWidth, int AtColumns::*file) {
+  std::vector<FigureField> fields;
+  for (const Column& column : kColumns) {
+    fields.push_back({column.at.*file - colourWidth,
+                      {column.kind, user.figures.*column.figure, SizeUnit::Kilobytes},
+                      column.mask});
+  }
+  std::string row = ' ' + RecordText(user.name).Text();
+  PutFiguresAt(row, fields);
+  return row;
+}
 
 [[noreturn]] void ShowHelp() {
   PrintLine("ORVMISC user statistics screens");
@@ -63,12 +94,9 @@ Bulletin StatScreen(const std::vector<RankedUser>& top, const ConfigRecord& conf
          << " User Name                           KB-Upl   KbDown    Calls  MsgPost  FPoints"
          << endLine;
   for (const RankedUser& user : top) {
-    screen << Bright(user.place % 2 == 0 ? Green : Cyan) << ' ' << RecordText(user.name);
-    // A figure too wide for its column is written whole, since a cut one would be a wrong one.
-    for (const Column& column : kColumns) {
-      screen << column.at << FormatUsing(user.figures.*column.figure, column.mask, Overflow::Widen);
-    }
-    screen << endLine;
+    const Ansi colour = Bright(user.place % 2 == 0 ? Green : Cyan);
+    screen.ansi << colour << UserRow(user, colour.sequence.size(), &AtColumns::ansi) << endLine;
+    screen.plain << UserRow(user, 0, &AtColumns::plain) << endLine;
   }
   screen << Bright(Red) << rule << endLine;
   screen << Bright(White) << "OrvStat - Created by Orvanta V1.00ß" << endLine;

@@ -401,6 +401,56 @@ TEST_F(MoveTest, AJournalThatDoesNotMatchTheBoardIsLeftAsItIs) {
   }
 }
 
+// Files far larger than the copy's block: every header record is renumbered, the descriptions
+// arrive byte for byte, and a failure in the middle of a copy, or after it, puts back all that the
+// target held, also a store left there that is larger than a block.
+TEST_F(MoveTest, FilesOfSeveralBlocksMoveWholeOrNotAtAll) {
+  constexpr size_t kBlock = 256 * 1024;
+  const auto noisy = [this](size_t size) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = noise();
+    return bytes;
+  };
+  headers = noisy(2 * kBlock + 5 * 128), store = noisy(2 * kBlock + 1000);
+  const std::string stale = noisy(kBlock + 7);
+  Write(Header(99), headers);
+  Write(Store(99), store);
+  Write(Store(150), stale);
+  const Snapshot before = SnapshotWithoutLog();
+  Snapshot moved = MovedTo150Board(before);
+  moved["c/EZY/FILEBASE/AREA2/FLT00150.BBS"] = store;
+
+  // The block number counts the operations on that file; the second of each is inside a copy.
+  const struct {
+    const char* what;
+    FileOperation operation;
+    std::string path;
+    int nth;
+  } cases[] = {
+      {"reading the source's second block", FileOperation::Read, Store(99), 2},
+      {"writing the target's second block", FileOperation::Write, Store(150), 2},
+      {"writing the headers' last block", FileOperation::Write, Header(150), 3},
+      {"writing the areas once all is copied", FileOperation::Write, "FILES.EZY", 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    RestoreSnapshot(before);
+    seam.beforeFileOperation = [&each, count = 0](FileOperation operation,
+                                                  std::string_view path) mutable {
+      const bool hit = operation == each.operation && path.ends_with(each.path);
+      return hit && ++count == each.nth ? DosError::DeviceIoError : DosError::None;
+    };
+    seam.countsOperations = false;
+    EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
+    seam.beforeFileOperation = {};
+    EXPECT_TRUE(SnapshotWithoutLog() == before);
+    EXPECT_EQ(ReadLines("ORVANTA.LOG").back(), "* 09:05  ■ Move of area 99 to 150 undone");
+  }
+  RestoreSnapshot(before);
+  EXPECT_EQ(EditFileAreas(MoveTo150()), 0);
+  EXPECT_TRUE(SnapshotWithoutLog() == moved);
+}
+
 TEST_F(MoveTest, AFileThatStaysUnwritableLeavesEvenTheLeftoversAsTheyWere) {
   Write(Store(150), "stale");
   const Snapshot before = SnapshotWithoutLog();

@@ -163,14 +163,20 @@ TEST_F(DoorStats, ExportsTheWholeRecords) {
 }
 
 // A count too wide for its column is written whole, and pushes the rest of the line on.
-TEST_F(DoorStats, ExportsACountTooWideForItsColumnWhole) {
-  WriteDoors(2);
+// A count too wide for its column drops its separator, and then goes to millions, so that the
+// line keeps to a caller's 79 columns.
+TEST_F(DoorStats, ExportsACountTooWideForItsColumnShortened) {
+  WriteDoors(3);
   auto doors = ReadRecords<DoorRecord>(kDoorFile);
   doors[1].doorCalls = 123456;
+  doors[2].doorCalls = 2'147'483'647;
   Write(kDoorFile, {reinterpret_cast<const char*>(doors.data()), doors.size() * sizeof doors[0]});
-  EXPECT_EQ(Says("-E"), "■ 2 doors exported\n");
+  EXPECT_EQ(Says("-E"), "■ 3 doors exported\n");
   EXPECT_THAT(Read("ORVDOOR.TXT"),
-              HasSubstr("\r\n#  2 Name: DOOR 2                         Calls:123,456 Last: "));
+              HasSubstr("\r\n#  2 Name: DOOR 2                         Calls:123456 Last: "));
+  EXPECT_THAT(Read("ORVDOOR.TXT"),
+              HasSubstr("\r\n#  3 Name: DOOR 3                         Calls:2,147M Last: "));
+  for (const std::string& line : ReadLines("ORVDOOR.TXT")) EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST_F(DoorStats, ShowsEveryDoorOnSomePage) {

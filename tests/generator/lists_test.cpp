@@ -31,10 +31,14 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
       {"README.TXT", 10240, 12, false, "README.TXT       10k 05/03/95 [  12] Text\r\n"},
       {"A", 1023, 0, false, "A                 0k 05/03/95 [   0] Text\r\n"},
       {"TWELVE78.ZIP", 1024'000, 9999, false, "TWELVE78.ZIP  1,000k 05/03/95 [9999] Text\r\n"},
-      {"A", 102'399'999, 65535, false, "A            99,999k 05/03/95 [65535] Text\r\n"},
-      {"A", 126'418'944, 10000, false,
-       "A               121M 05/03/95 [10000] Text\r\n"},                               // 120.6 M
-      {"A", 2'000'000'000, 1, false, "A             1,907M 05/03/95 [   1] Text\r\n"},  // 1,907.3 M
+      // A count too wide for its brackets goes to thousands; a size takes the blanks after the name
+      // before it goes up a unit.
+      {"A", 102'399'999, 65535, false, "A            99,999k 05/03/95 [ 66k] Text\r\n"},
+      {"A", 126'418'944, 10000, false, "A           123,456k 05/03/95 [ 10k] Text\r\n"},
+      {"A", 2'000'000'000, 1, false, "A         1,953,125k 05/03/95 [   1] Text\r\n"},
+      {"TWELVE78.ZIP", 2'000'000'000, 12'345, false,
+       "TWELVE78.ZIP  1,907M 05/03/95 [ 12k] Text\r\n"},  // 1,907.3 M
+      {"A234567890", 2'000'000'000, 1, false, "A234567890    1,907M 05/03/95 [   1] Text\r\n"},
       {"A", 5000, 7, true, "A            Ask the sysop fo [   7] Text\r\n"},
   };
   ConfigRecord config = DefaultConfig("");

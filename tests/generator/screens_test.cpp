@@ -105,6 +105,17 @@ TEST_F(ScreensTest, HeaderFileThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
   }
 }
 
+// A read-only header file is left as it is, and the log says why.
+TEST_F(ScreensTest, ReadOnlyHeaderFileIsAReadOnlyConflict) {
+  const std::string path = kAreaDir + "FL00001.ASC";
+  Write(path, "the sysop's own");
+  std::filesystem::permissions(Native("EZY/FILEBASE/AREA1/FL00001.ASC"),
+                               std::filesystem::perms::owner_read);
+  EXPECT_EQ(Generate(), 0);
+  EXPECT_THAT(Logged(), testing::Contains("! ERROR 87 creating" + path + " - Header not created"));
+  EXPECT_EQ(Read(path), "the sysop's own");
+}
+
 TEST_F(ScreensTest, Overview) {
   ASSERT_EQ(Generate(), 0);
   const auto row = [](const char* number, const char* name, const char* figures) {

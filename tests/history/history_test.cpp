@@ -300,6 +300,14 @@ TEST_F(HistoryRun, SurvivesAFailureOrAKillAtEveryStep) {
                });
 }
 
+// Refused where nothing has the name, a create says that the directory takes no more.
+TEST_F(HistoryRun, ARefusedFirstHistoryFileIsAFullDirectory) {
+  BuildBoard({.messageAreas = {{"Chat", 3}}, .users = {{}}, .callsYesterday = {{}}});
+  FailOn(FileOperation::Create, "MSGBASE.HIS", DosError::AccessDenied);
+  EXPECT_EQ(RunOn(4), 67);
+  EXPECT_THAT(terminal.output, HasSubstr("0100:0136"));
+}
+
 TEST_F(HistoryRun, ReportsWhatItCannotReadAndRecordsNothing) {
   BuildBoard({.messageAreas = {{"Chat", 3}}, .users = {{}}, .callsYesterday = {{}}});
   RunOn(4);

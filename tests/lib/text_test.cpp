@@ -95,42 +95,103 @@ TEST(Masks, WriteAnyOtherFigureWhole) {
     EXPECT_EQ(FormatUsing(c.number, c.mask, Overflow::Widen), c.text) << c.mask << ' ' << c.number;
   }
 
-  // The lead and the figure are written with a colour between them.
+  // After a frame, the figure takes all but one of the blanks in front of its field.
   const struct {
-    const char* lead;
+    const char* mask;
     int64_t number;
-    const char* kept;
-    const char* figure;
+    const char* text;
   } leads[] = {
-      {" │  ", 123, " │  ", "123"}, {" │  ", 1234, " │ ", "1234"}, {" │  ", 12345, " │ ", "12345"},
-      {" │", 1234, " │", "1234"},   {"  ", 12345, "", "12345"},
+      {" │  ###", 123, " │  123"}, {" │  ###", 1234, " │ 1234"}, {" │  ###", 12345, " │ 12345"},
+      {" │###", 1234, " │1234"},   {"  ###", 12345, " 12345"},
   };
-  for (const auto& c : leads) {
-    const LedFigure led = WholeAfter(c.lead, c.number, "###");
-    EXPECT_EQ(led.lead, c.kept) << c.number;
-    EXPECT_EQ(led.figure, c.figure) << c.number;
-  }
+  for (const auto& c : leads) EXPECT_EQ(FormatFigure(Whole(c.number), c.mask), c.text) << c.number;
 
-  // Files at column 9, the size at column 20 with its unit after it.
+  // Files at column 9, the size at column 23 with its unit after it.
   const std::string line = "Files:          Size:           Kb end";
   const struct {
     int64_t files, kb;
     const char* text;
-    int grown;
   } puts[] = {
-      {12, 10, "Files:    12    Size:        10 Kb end", 0},
-      {12000, 12'345'678, "Files: 12000    Size:    12,056 Mb end", 0},
-      {1234567, 99'999'999, "Files: 1234567    Size:    97,656 Mb end", 2},
+      {12, 10, "Files:    12    Size:        10 Kb end"},
+      {12000, 12'345'678, "Files: 12000    Size:    12,056 Mb end"},
+      {1234567, 99'999'999, "Files: 1234567  Size:    97,656 Mb end"},
   };
   for (const auto& c : puts) {
     std::string put = line;
-    EXPECT_EQ(PutWholeAt(put, 9, c.files, "####"), c.grown);
-    PutSizeAt(put, 23 + c.grown, c.kb, SizeUnit::Kilobytes, "#,###,###");
+    EXPECT_EQ(PutFigureAt(put, 23, Size(c.kb, SizeUnit::Kilobytes), "#,###,###").grown, 0);
+    EXPECT_EQ(PutFigureAt(put, 9, Whole(c.files), "####").grown, 0);
     EXPECT_EQ(put, c.text) << c.files;
   }
   std::string tight = "N:....|";
-  EXPECT_EQ(PutWholeAt(tight, 3, 12345, "####"), 1);
+  const Placed placed = PutFigureAt(tight, 3, Whole(12345), "####");
   EXPECT_EQ(tight, "N:12345|");
+  EXPECT_EQ(placed.first, 3);
+  EXPECT_EQ(placed.end, 8);
+  EXPECT_EQ(placed.grown, 1);
+}
+
+// A figure too wide for its field takes the blanks beside it, keeping one next to any text; then
+// a count drops its separators and goes to k, M or G, and a size goes up a unit. The frame stays.
+TEST(Masks, FitAFigureBetweenTheTextsBesideItsField) {
+  // The field is columns 14 to 19; three blanks and a frame character follow it.
+  const std::string downloads = "│ Downloads:" + Blanks(10) + "│";
+  // The field is columns 3 to 6, with text right against it on both sides.
+  const std::string tight = "N:    |";
+  const struct {
+    const std::string& line;
+    int column;
+    Figure figure;
+    const char* mask;
+    const char* text;
+    int first, end, grown;
+  } cases[] = {
+      {downloads, 14, Count(12'345), "##,###", "│ Downloads: 12,345   │", 14, 20, 0},  // fits
+      {downloads, 14, Count(7), "##,###", "│ Downloads:      7   │", 14, 20, 0},
+      {downloads, 14, Count(192'345), "##,###", "│ Downloads: 192,345  │", 14, 21, 0},
+      {downloads, 14, Count(19'234'567), "##,###", "│ Downloads: 19234567 │", 14, 22, 0},
+      {downloads, 14, Count(786'420'123), "##,###", "│ Downloads: 786,420k │", 14, 22, 0},
+      {downloads, 14, Count(2'147'483'647), "##,###", "│ Downloads: 2147484k │", 14, 22, 0},
+      {downloads, 14, Count(123'456'789'012), "##,###", "│ Downloads: 123,457M │", 14, 22, 0},
+      {downloads, 14, Whole(123'456'789), "######", "│ Downloads: 123456789 │", 14, 23, 1},
+      {tight, 3, Count(9'999), "####", "N:9999|", 3, 7, 0},
+      {tight, 3, Count(12'345), "####", "N: 12k|", 3, 7, 0},
+      {tight, 3, Count(12'500), "####", "N: 12k|", 3, 7, 0},  // halves go to the even number
+      {tight, 3, Count(13'500), "####", "N: 14k|", 3, 7, 0},
+      {tight, 3, Count(65'535), "####", "N: 66k|", 3, 7, 0},
+      {tight, 3, Count(1'234'567), "####", "N:  1M|", 3, 7, 0},
+      {tight, 3, Whole(12'345), "####", "N:12345|", 3, 8, 1},
+      {tight, 3, Size(123'456, SizeUnit::Kilobytes), "####", "N:121M|", 3, 7, 0},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    const Placed placed = PutFigureAt(line, c.column, c.figure, c.mask);
+    EXPECT_EQ(line, c.text) << c.figure.value;
+    EXPECT_EQ(placed.first, c.first) << c.figure.value;
+    EXPECT_EQ(placed.end, c.end) << c.figure.value;
+    EXPECT_EQ(placed.grown, c.grown) << c.figure.value;
+  }
+
+  // At the start of a line every blank may be taken; at either end of a mask, all but one.
+  std::string start = "   ## |";
+  PutFigureAt(start, 4, Count(12'345), "##");
+  EXPECT_EQ(start, "12345 |");
+  EXPECT_EQ(FormatFigure(Count(12'345), "   ## |"), "  12k |");
+  EXPECT_EQ(FormatFigure(Count(12'345), "   ##   "), " 12345  ");
+  // A size takes the room before it goes up a unit, and keeps its letter where the line has one.
+  EXPECT_EQ(FormatFigure(Size(123'456, SizeUnit::Kilobytes), "Kb:   #### │"), "Kb: 123456 │");
+  EXPECT_EQ(FormatFigure(Size(12'345'678, SizeUnit::Kilobytes), "Kb:   #### │"), "Kb: 12056M │");
+  EXPECT_EQ(FormatFigure(Size(99'999'999, SizeUnit::Kilobytes), "  #,###,### Kb"),
+            " 99,999,999 Kb");
+  EXPECT_EQ(FormatFigure(Size(999'999'999, SizeUnit::Kilobytes), "  #,###,### Kb"),
+            "    976,562 Mb");  // 976,562.499 M
+  // Several in a line: each keeps a blank between itself and the next one's field.
+  std::string row = "|" + Blanks(20) + "|";
+  const FigureField fields[] = {
+      {2, Count(1'234'567), "#####"}, {10, Count(7), "####"}, {16, Count(123'456), "#####"}};
+  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  EXPECT_EQ(row, "|1234567    7 123456 |");
+  EXPECT_EQ(placed[0].end, 9);
+  EXPECT_EQ(placed[2].first, 15);
 }
 
 TEST(Masks, RoundDecimalsHalfUp) {

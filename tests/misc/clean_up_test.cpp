@@ -1,8 +1,12 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "lib/dos/paths.h"
 #include "misc/clean_up/journal.h"
 #include "tests/misc/misc_test.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -90,7 +94,7 @@ TEST_F(CleanUpTest, TestModeListsWhatQualifiesAndChangesNothing) {
   EXPECT_EQ(report[3], Blanks(21) + "│ Clean up running in TEST mode Only │");
   const Lines expected = {
       "                    B:    1",
-      "                    C:                1,073,741,824     5,000,000",
+      "                    C:          1,073,741,824         5,000,000",  // in the blanks in front
       " ",
       " ",
       "NOTES: 1 - Drive defined in Ezycom set up but does not exist on system",
@@ -99,7 +103,7 @@ TEST_F(CleanUpTest, TestModeListsWhatQualifiesAndChangesNothing) {
       "Area# Name              Filename           Size    Date     Age  Comment",
       Repeat('─', 78),
       "    1 Games",
-      "                        OLD.ZIP       1,234,567  05/03/95  11323",
+      "                        OLD.ZIP       1,234,567  05/03/95 11323",
       "                        ELEVEN.ZIP            5  22/02/26    11",
       " ",
       Blanks(37) + Repeat('─', 26),
@@ -145,7 +149,7 @@ TEST_F(CleanUpTest, DamagedDatesNeverQualify) {
   SetDeleting(true);
   EXPECT_EQ(Misc("/FBCL"), 0);
   EXPECT_THAT(Flags(), ElementsAre(0x20, 0x20, 0x20, 0, 0));
-  EXPECT_THAT(Report(), HasSubstr("01/01/80  16865\r\n"));
+  EXPECT_THAT(Report(), HasSubstr("01/01/80 16865\r\n"));
   EXPECT_EQ(CountMatches(Report(), "01/16/80  INVALID DATE\r\n"), 4);
   EXPECT_FALSE(FileExists("\\FILES\\1\\C"));
   EXPECT_TRUE(FileExists("\\FILES\\1\\D"));
@@ -297,6 +301,55 @@ TEST_F(CleanUpTest, AStoppedRunsJournalFinishesOnlyTheFileItNames) {
   EXPECT_THAT(Logged(), Not(testing::Contains(HasSubstr("ORVCLEAN.JNL"))));
 }
 
+// A crash may keep a file's removal from its area and lose a flag that was not yet on the disk,
+// which would leave a record that points at nothing. So the flag is synced first, also when the
+// file is a stopped run's, whose flag may never have left the cache.
+TEST_F(CleanUpTest, TheFlagIsOnTheDiskBeforeTheFileLeavesItsArea) {
+  for (bool deleting : {true, false}) {
+    for (bool fromStoppedRun : {false, true}) {
+      SCOPED_TRACE(std::string(deleting ? "deleting" : "moving") +
+                   (fromStoppedRun ? ", finishing a stopped run" : ""));
+      SetDeleting(deleting);
+      LayOut({{"Games", {{"A"}, {"B"}}}});
+      if (fromStoppedRun) LeaveAStoppedRun(deleting, [](auto&) {});
+      bool flagsSynced = false;
+      int removed = 0;
+      seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+        if (path.ends_with("FLH00001.BBS") && operation == FileOperation::Write) {
+          flagsSynced = false;
+        }
+        if (path.ends_with("FLH00001.BBS") && operation == FileOperation::Sync) flagsSynced = true;
+        if (path.starts_with("C:\\FILES\\1\\") && operation == FileOperation::Delete) {
+          EXPECT_TRUE(flagsSynced) << path;
+          ++removed;
+        }
+        return DosError::None;
+      };
+      EXPECT_EQ(Misc("/FBCL"), 0);
+      seam.beforeFileOperation = {};
+      EXPECT_EQ(removed, 2);
+      EXPECT_THAT(Flags(), ElementsAre(deleting ? 0x20 : 0x04, deleting ? 0x20 : 0x04));
+    }
+  }
+}
+
+// After a crash that took back the note that A was done, A was uploaded anew and listed again:
+// the file now in the area is the new record's.
+TEST_F(CleanUpTest, AFileListedAgainIsNotAStoppedRunsToFinish) {
+  for (bool deleting : {true, false}) {
+    SCOPED_TRACE(deleting ? "deleting" : "moving");
+    SetDeleting(deleting);
+    LayOut({{"Games", {{"A"}, {"A", 2048, {1995, 3, 5}, 40000}}}});
+    LeaveAStoppedRun(deleting, [](auto&) {});
+    EXPECT_EQ(Misc("/FBCL"), 0);
+    EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
+    EXPECT_THAT(Flags(), ElementsAre(deleting ? 0x20 : 0x04, 0));
+    EXPECT_THAT(Logged(),
+                testing::Contains("■ CLEAN UP: ORVCLEAN.JNL names C:\\FILES\\1\\A in area "
+                                  "1, which is not as it was noted. Left alone"));
+  }
+}
+
 // A second clean-up started while one runs would take that one's note for a stopped run's, and
 // write over its report.
 TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
@@ -309,17 +362,67 @@ TEST_F(CleanUpTest, ACleanUpWhileAnotherRunsIsRefused) {
   EXPECT_THAT(Flags(), ElementsAre(0));
   EXPECT_EQ(Read("\\FILES\\1\\A"), ContentOf("A"));
   Ignore(running->CloseFile());
+
+  // Nor may the next begin while this one's report is still being written.
+  std::string reportWhenLetGo;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation == FileOperation::Delete && path.ends_with("ORVCLEAN.JNL")) {
+      reportWhenLetGo = Report();
+    }
+    return DosError::None;
+  };
   EXPECT_EQ(Misc("/FBCL"), 0);
+  seam.beforeFileOperation = {};
   EXPECT_THAT(Flags(), ElementsAre(4));
+  EXPECT_THAT(reportWhenLetGo, EndsWith("The files listed have been MOVED\r\n"));
+
+  // One that takes the journal as this one lets go of it deletes it itself; this one has done all.
+  LayOut({{"Games", {{"A"}}}});
+  FailOn(FileOperation::Delete, "ORVCLEAN.JNL", DosError::SharingConflict);
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr("Processing completed normally")));
+}
+
+// A run in TEST mode, the sysop's look at what the next live run will do, would empty the live
+// run's report, which is its record of what it moved and where it stopped.
+TEST_F(CleanUpTest, ACleanUpInTestModeWhileALiveOneRunsIsRefused) {
+  LayOut({{"Games", {{"A"}}}});
+  int tested = -1;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation != FileOperation::Write || !path.ends_with("FLH00001.BBS") || tested >= 0) {
+      return DosError::None;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      close_range(3, ~0U, 0);  // the files that the live run holds are its own
+      _exit(RunCommand("orvmisc /FBCL TEST").errorlevel);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    tested = WEXITSTATUS(status);
+    return DosError::None;
+  };
+  EXPECT_EQ(Misc("/FBCL"), 0);
+  seam.beforeFileOperation = {};
+  EXPECT_EQ(tested, 86);
+  EXPECT_THAT(Flags(), ElementsAre(4));
+  const std::string report = Report();
+  EXPECT_THAT(report, HasSubstr("│  Clean up running in LIVE mode !!  │"));
+  EXPECT_THAT(report, Not(HasSubstr("TEST mode Only")));
+  EXPECT_THAT(report, EndsWith("The files listed have been MOVED\r\n"));
 }
 
 // Only a plain file is a stopped run's note: what a link leads to is neither read as one nor
-// written.
+// written. Nor is the report written through one.
 TEST_F(CleanUpTest, AJournalLeftAsALinkIsNoneOfOursAndTheFileLinkedKeepsItsBytes) {
   const fs::path journal = Native("ORVANTA/ORVCLEAN.JNL"), users = Native("EZY/USERS.BBS");
+  const fs::path report = Native("ORVANTA/ORVCLEAN.RES");
   const std::function<void()> links[] = {
       [&] { fs::create_symlink(users, journal); },
       [&] { fs::create_hard_link(users, journal); },
+      [&] { fs::remove(report), fs::create_symlink(users, report); },
+      [&] { fs::remove(report), fs::create_hard_link(users, report); },
   };
   for (const auto& link : links) {
     LayOut({{"Games", {{"A"}}}});
@@ -342,7 +445,7 @@ TEST_F(CleanUpTest, ALiveReportEndsAHandledFilesLineWithWhatFollows) {
   const Lines report = ReadLines("ORVCLEAN.RES");
   const auto area = std::ranges::find(report, "    1 Games");
   ASSERT_NE(area, report.end());
-  const std::string file = "     2,048  05/03/95  11323";
+  const std::string file = "     2,048  05/03/95 11323";
   const Lines expected = {
       "    1 Games",
       Blanks(24) + "A            " + file,
@@ -405,7 +508,7 @@ TEST_F(CleanUpTest, AFlagThatCannotBeWrittenEndsTheRunAndIsReported) {
     FailOn(FileOperation::Write, "FLH00001.BBS", DosError::DeviceIoError);
     EXPECT_EQ(Misc("/FBCL"), 57);
     EXPECT_THAT(Report(),
-                EndsWith("A                 2,048  05/03/95  11323  Mark fail\r\n"
+                EndsWith("A                 2,048  05/03/95 11323  Mark fail\r\n"
                          "Could not mark file C:\\FILES\\1\\A " +
                          std::string(deleting ? "deleted" : "offline") + ", Error =  57 \r\n"));
     EXPECT_THAT(Flags(), ElementsAre(0, 0));

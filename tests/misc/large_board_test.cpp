@@ -28,13 +28,14 @@ TEST_F(LargeBoardTest, CleanUpScreenAndReportShowEveryFigureReadably) {
   const Lines report = ReadLines("ORVCLEAN.RES");
   const auto has = [&](const std::string& line) { EXPECT_THAT(report, testing::Contains(line)); };
   const auto file = [](const char* name, const char* size) {
-    return Blanks(24) + Pad(name, 13) + size + "  05/03/95  11323";
+    return Blanks(24) + Pad(name, 13) + size + "  05/03/95 11323";
   };
   has(file("F00001.ZIP", "1,048,576k"));
   has(file("BIG.ISO", "  120,563k"));
   has(file("HUGE.ISO", "1,953,125k"));
   // 12,287,977 MB fits the places before " KB", so the unit's letter changes.
-  has("Totals for this area (Drive C:):     12,287,977 MB, 12,000 Files");
+  // 12,000 files are too many for "#,###" with text on both sides, so the separator goes.
+  has("Totals for this area (Drive C:):     12,287,977 MB, 12000 Files");
   has("Total files processed                   : 12,000");
   has("Total size of processed files           : 12,287,977Mb");
   has("Total files qualified for clean up      :  12,000");
@@ -42,6 +43,7 @@ TEST_F(LargeBoardTest, CleanUpScreenAndReportShowEveryFigureReadably) {
   has("% of total files that are redundant     : 100.00%");
   has("Disk space in use for unprocessed files :          0kb");
   EXPECT_EQ(terminal.Row(3), Pad("Area:     1 Big", 44) + " 12,287,977 MBytes,  12,000 Files");
+  for (const std::string& line : report) EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST_F(LargeBoardTest, UploadsAndAreaListsShowEveryFigureReadably) {
@@ -49,7 +51,8 @@ TEST_F(LargeBoardTest, UploadsAndAreaListsShowEveryFigureReadably) {
   EXPECT_THAT(ReadLines("UPLDLIST.TXT"),
               testing::IsSupersetOf(
                   {Pad("BIG.ISO", 12) + "  " + Pad("Big", 35) + "      0   120,563k  05/03/95",
-                   Pad("HUGE.ISO", 12) + "  " + Pad("Big", 35) + "      0     1,907M  05/03/95"}));
+                   Pad("HUGE.ISO", 12) + "  " + Pad("Big", 35) + "      0  1,953,125k 05/03/95"}));
+  for (const std::string& line : ReadLines("UPLDLIST.TXT")) EXPECT_LE(line.size(), 79u) << line;
 
   EXPECT_EQ(Misc("/CLEAN /DIRS"), 0);
   EXPECT_THAT(terminal.output, HasSubstr("\nArea 999 located at "));

@@ -259,6 +259,10 @@ TEST_F(MiscTest, DoorGraph) {
 
   EXPECT_EQ(graphOf({14})[3], row(Repeat('█', 40)));
   EXPECT_EQ(graphOf({INT32_MAX})[3], row(Repeat('█', 39)));
+  // Numbers too long for a caller's line keep to their places under the axis. The step is
+  // 214,748,365; at the first number all the blanks in front may be taken.
+  EXPECT_EQ(graphOf({INT32_MAX}).back(),
+            Blanks(32) + "214748365 644245k 1073742k  1503M   1933M 2147M");
   EXPECT_EQ(graphOf({0, 0})[4], Blanks(20) + "There are no door stats to display");
   EXPECT_EQ(Logged()[1], "■ 2 door records processed");
 }

@@ -40,6 +40,15 @@ TEST_F(MiscTest, UploadsHeaderStopsAtItsLargestValues) {
   const std::string data = Read("UPLDLIST.DAT");
   EXPECT_EQ(data.size(), 57u * 32769);
   EXPECT_EQ(data.substr(47, 10), std::string("\xFF\xFF\xFF\x7F\0\0\0\0\xFF\x7F", 10));
+
+  // The list, the screen and the log count the records themselves.
+  EXPECT_EQ(Misc("/UPEX"), 0);
+  EXPECT_EQ(ReadLines("UPLDLIST.TXT")[0], "[32768 files uploaded by: ANN]");
+  EXPECT_THAT(Logged(),
+              testing::Contains("■ UPEXPORT: 32768 record(s) written for user " + Pad("ANN", 35)));
+  terminal.redirected = false;
+  terminal.Feed([this] { EXPECT_EQ(terminal.TextAt(1, 2, 13), "[32768 files]"); }, kEsc);
+  Misc("/VIEW");
 }
 
 TEST_F(MiscTest, AnOldHostGetsAnEmptyUploadsList) {

@@ -19,17 +19,17 @@ TEST_F(UserScreensTest, Statistics) {
       ElementsAre(" 09:05:07                          My BBS                              05-03-26",
                   ' ' + Repeat('─', 78),
                   " User Name                           KB-Upl   KbDown    Calls  MsgPost  FPoints",
-                  " Ann                                    123     4567    40000        1       -8",
+                  " Ann                                    123     4567    40000        1    65528",
                   " Bob                                     99        1        7    50000       20",
                   ' ' + Repeat('─', 78), "OrvStat - Created by Orvanta V1.00ß"));
   const Lines ansi = ReadAnsi("ORVSTAT.ANS");
   EXPECT_EQ(ansi[0].substr(77), "05-03-26");
-  EXPECT_EQ(ansi[3], Pad("~[1;32m Ann", 43) + "   123     4567    40000        1       -8");
+  EXPECT_EQ(ansi[3], Pad("~[1;32m Ann", 43) + "   123     4567    40000        1    65528");
   EXPECT_TRUE(ansi[4].starts_with("~[1;36m Bob"));
 
   const std::pair<const char*, const char*> leaders[] = {
       {"STAT 2", " Ann"},        {"STAT 3", " Ann"},   {"STAT 4", " Bob"},
-      {"STAT 5", " Bob"},        {"STAT 6", " Ann"},   {"STAT 4 DIRS", " Ann"},
+      {"STAT 5", " Ann"},        {"STAT 6", " Ann"},   {"STAT 4 DIRS", " Ann"},
       {"/STAT 4 /U=X1", " Bob"}, {"STAT U=X4", " Ann"}};
   for (const auto& [line, leader] : leaders) {
     Misc(line);
@@ -49,20 +49,41 @@ TEST_F(UserScreensTest, FilePoints) {
           {"~[1;33m09:05:07" + Blanks(28) + "My BBS" + Blanks(28) + "03-05-26", " ~[1;35m",
            "User Name                                        FilePoints      Uploads(Kb)",
            "~[1;34m" + Repeat('─', 79),
+           Pad("~[1;32mAnn~[1;31m", 63) + Pad("65528~[1;36m", 22) + "  123",
            Pad("~[1;32mBob~[1;31m", 63) + Pad("   20~[1;36m", 22) + "   99",
-           Pad("~[1;32mAnn~[1;31m", 63) + Pad("   -8~[1;36m", 22) + "  123",
            "~[1;34m" + Repeat('─', 79), Blanks(54) + "~[1;37mCreated by Orvanta V1.00ß~[1;0;37m"}));
-  EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Bob", 49) + Pad("   20", 18) + "   99");
+  // The host's counts have no sign: -8 is 65,528 filepoints, the most.
+  EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Ann", 49) + Pad("65528", 18) + "  123");
   EXPECT_EQ(Logged()[2], "■ POINT: Loaded user base:  2.75 users read");
 }
 
-// A mask's overflow form would show 5000000 as "%00000".
+// A mask's overflow form would show 5000000 as "%00000". Here each figure takes the blanks in
+// front of it, and the columns after it stay.
 TEST_F(MiscTest, FiguresTooWideForTheirColumnsAreWrittenWhole) {
   BuildBoard({.users = {{"Cat", 10, {1970, 1, 1}, 3, 2, 5000000, 12345678, -32768}}});
   EXPECT_EQ(Misc("STAT POINT"), 0);
   EXPECT_EQ(ReadLines("ORVSTAT.ASC")[3],
-            Pad(" Cat", 37) + "5000000 12345678       3        2   -32768");
-  EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Cat", 49) + Pad("-32768", 18) + "5000000");
+            Pad(" Cat", 36) + "5000000 12345678        3        2    32768");
+  EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Cat", 49) + Pad("32768", 16) + "5000000");
+}
+
+// Today's users: gigabytes uploaded and downloaded, and the most that the host's counts hold.
+TEST_F(MiscTest, UserScreensKeepTheirColumnsForTodaysFigures) {
+  BuildBoard(
+      {.users = {{"Dan", 10, {1970, 1, 1}, 65535, 65535, 1'234'567'890, 2'000'000'000, -1}}});
+  EXPECT_EQ(Misc("STAT POINT"), 0);
+  // 1,234,567,890 KB takes the blanks after the name; 2,000,000,000 KB takes one blank in front
+  // of its field and two after it.
+  EXPECT_EQ(ReadLines("ORVSTAT.ASC")[3],
+            Pad(" Dan", 33) + "1234567890 2000000000  65535    65535    65535");
+  EXPECT_EQ(ReadAnsi("ORVSTAT.ANS")[3],
+            "~[1;36m" + Pad(" Dan", 32) + "1234567890 2000000000  65535    65535    65535");
+  EXPECT_EQ(ReadLines("FPOINTS.ASC")[4], Pad("Dan", 49) + Pad("65535", 13) + "1234567890");
+  EXPECT_EQ(ReadAnsi("FPOINTS.ANS")[4],
+            "~[1;32mDan~[1;31m" + Blanks(46) + "65535~[1;36m" + Blanks(5) + "1234567890");
+  for (const char* screen : {"ORVSTAT.ASC", "FPOINTS.ASC"}) {
+    for (const std::string& line : ReadLines(screen)) EXPECT_LE(line.size(), 79u) << line;
+  }
 }
 
 // The order of ties is defined by passes of exchanges at halving gaps, which is far slower.

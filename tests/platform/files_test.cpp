@@ -183,6 +183,7 @@ TEST_F(Files, ReadOnlyOnesAreNeverChanged) {
   } cases[] = {
       {"open", OpenFileRW("A").Error(), DosError::AccessDenied},
       {"create", CreateEmptyFile("A"), DosError::ReadOnlyConflict},
+      {"rewrite", OpenToRewrite("A").Error(), DosError::ReadOnlyConflict},
       {"delete", DeleteFile("A"), DosError::AccessDenied},
       {"replace", ReplaceFile("A", "new"), DosError::ReadOnlyConflict},
       {"copy", CopyFile("B", "A"), DosError::ReadOnlyConflict},
@@ -201,6 +202,9 @@ TEST_F(Files, ARefusedCreateSaysWhetherTheNameIsThere) {
   FailOn(FileOperation::Create, "NEW", DosError::AccessDenied);
   EXPECT_EQ(CreateEmptyFile("NEW"), DosError::DirectoryFull);
   EXPECT_EQ(CopyFile("ORVANTA.CFG", "NEW"), DosError::DirectoryFull);
+  EXPECT_EQ(OpenOrCreateFile("NEW").Error(), DosError::DirectoryFull);
+  EXPECT_EQ(OpenForAppending("NEW").Error(), DosError::DirectoryFull);
+  EXPECT_EQ(OpenToRewrite("NEW").Error(), DosError::DirectoryFull);
   FailOn(FileOperation::MakeDir, "NEW", DosError::AccessDenied);
   EXPECT_EQ(MakeDir("NEW"), DosError::DirectoryFull);
   FailOn(FileOperation::Create, "NEW", DosError::DiskFull);
