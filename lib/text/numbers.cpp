@@ -91,6 +91,31 @@ std::string Field(std::string_view number, const Mask& mask) {
   return field;
 }
 
+// Room for a whole number's field with every mark a mask may give it, and a few decimals.
+constexpr size_t kWholeFieldRoom = 48;
+constexpr int kWholeFieldDecimals = 16;
+
+// The field of a whole number, as Field makes it from its decimal text, but into `out` and without
+// a string: most figures are whole and fit, and a run writes thousands of them. Gives the field's
+// length, or none for a mask with more decimals than the room holds.
+std::optional<size_t> WholeField(int64_t number, const Mask& mask, char (&out)[kWholeFieldRoom]) {
+  if (mask.decimals > kWholeFieldDecimals) return std::nullopt;
+  const uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : number;
+  char digits[24];
+  size_t count = std::to_chars(digits, std::end(digits), magnitude).ptr - digits;
+  if (magnitude == 0 && mask.integerPlaces == 0) count = 0;
+  char* at = out;
+  if (number < 0 || mask.showsPlus) *at++ = number < 0 ? '-' : '+';
+  if (mask.dollar) *at++ = '$';
+  for (size_t n = 0; n < count; ++n) {
+    if (mask.separators && n > 0 && (count - n) % 3 == 0) *at++ = ',';
+    *at++ = digits[n];
+  }
+  if (mask.point) *at++ = '.';
+  at = std::fill_n(at, mask.decimals, '0');
+  return at - out;
+}
+
 // The mask's field as FormatUsing writes it, with "%" and the last digits for a number too wide.
 std::string Marked(std::string_view number, const Mask& mask) {
   std::string field = Field(number, mask);
@@ -191,12 +216,14 @@ struct Edges {
 Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask, Edges edges) {
   const size_t width = mask.width, fieldEnd = at + width;
   if (line.size() < fieldEnd) line.resize(fieldEnd, ' ');
-  line.replace(at, width, width, ' ');
   // Most figures fit, and need no other form.
-  if (const std::string whole = Field(Decimal(figure.value), mask); whole.size() <= width) {
-    line.replace(at, width, Repeat(mask.fill, width - whole.size()) + whole);
+  char whole[kWholeFieldRoom];
+  if (const auto length = WholeField(figure.value, mask, whole); length && *length <= width) {
+    std::fill_n(&line[at], width - *length, mask.fill);
+    std::copy_n(whole, *length, &line[fieldEnd - *length]);
     return {.first = static_cast<int>(at) + 1, .end = static_cast<int>(fieldEnd) + 1};
   }
+  line.replace(at, width, width, ' ');
 
   size_t runStart = at, runEnd = fieldEnd;
   while (runStart > 0 && line[runStart - 1] == ' ') --runStart;
@@ -252,6 +279,16 @@ std::string PlainDecimal(double number) {
 
 std::string FormatUsing(int64_t number, std::string_view mask, Overflow overflow) {
   const Mask parsed = ParseMask(mask);
+  char field[kWholeFieldRoom];
+  if (const auto length = WholeField(number, parsed, field);
+      length && static_cast<int>(*length) <= parsed.width) {
+    std::string text;
+    text.reserve(parsed.before.size() + parsed.width + parsed.after.size());
+    return text.append(parsed.before)
+        .append(parsed.width - *length, parsed.fill)
+        .append(field, *length)
+        .append(parsed.after);
+  }
   if (overflow == Overflow::Widen) return FitInMask(Whole(number), parsed);
   return Marked(Decimal(number), parsed);
 }
@@ -287,9 +324,13 @@ Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::str
 std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields) {
   // A mark that is not a blank keeps a field's place until its figure goes in.
   constexpr char kHeld = '#';
-  for (const FigureField& field : fields)
-    PutAt(line, field.column, Repeat(kHeld, field.mask.size()));
+  for (const FigureField& field : fields) {
+    const size_t at = field.column - 1, end = at + field.mask.size();
+    if (line.size() < end) line.resize(end, ' ');
+    std::fill(&line[at], &line[end], kHeld);
+  }
   std::vector<Placed> placed;
+  placed.reserve(fields.size());
   int grown = 0;
   for (const FigureField& field : fields) {
     placed.push_back(PutFigureAt(line, field.column + grown, field.figure, field.mask));

@@ -43,6 +43,9 @@ TEST(Masks, FormatWholeNumbers) {
       {"+###", 1000, "%000"},
       {"###.", 7, "  7."},
       {"       # - Sort by ", 3, "       3 - Sort by "},
+      {".##", 0, ".00"},
+      {"#,###,###", -1000, "   -1,000"},
+      {"####################", INT64_MIN, "-9223372036854775808"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatUsing(c.number, c.mask), c.text) << c.mask;
   EXPECT_EQ(FormatUsing(123456, "#,###k", Overflow::Widen), "123,456k");
