@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 #include "lib/text/numbers.h"
@@ -40,6 +42,30 @@ void CopyLine(char* to, const char* from, size_t size) {
   } else {
     std::copy_n(from, size, to);
   }
+}
+
+// One past the last blank of text[start, limit), or `start` where it has none. Words are short, so
+// the eight places before the limit mostly hold one, and are looked at together: a loop whose
+// length is that of a word would be mistaken about where it ends in every line of every entry.
+size_t AfterLastBlank(const char* text, size_t start, size_t limit) {
+  constexpr size_t kEight = sizeof(uint64_t);
+  if (limit - start >= kEight) {
+    constexpr uint64_t kLow7 = 0x7f7f'7f7f'7f7f'7f7f, kTop = 0x8080'8080'8080'8080;
+    uint64_t eight;
+    std::memcpy(&eight, text + limit - kEight, kEight);
+    // The top bit of each byte that is a blank, judged byte by byte with no carry between them.
+    const uint64_t others = eight ^ (kLow7 / 0x7f * ' ');
+    const uint64_t blanks = ~(((others & kLow7) + kLow7) | others) & kTop;
+    if (blanks != 0) {
+      const int fromEnd = std::endian::native == std::endian::little
+                              ? (std::countl_zero(blanks) / 8)
+                              : (std::countr_zero(blanks) / 8);
+      return limit - fromEnd;
+    }
+    limit -= kEight;
+  }
+  while (limit > start && text[limit - 1] != ' ') --limit;
+  return limit;
 }
 
 bool HasText(std::string_view line) {
@@ -170,14 +196,13 @@ char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
     if (limit < end) {
       // At a blank just past the line, or else at its last one. A line without any is cut at its
       // full width, and the next begins where it stopped, blank or not.
-      size_t afterBlank = limit;
-      while (afterBlank > start && text[afterBlank - 1] != ' ') --afterBlank;
+      const size_t afterBlank = AfterLastBlank(text, start, limit);
       if (afterBlank == start) {
         putLine(start, limit);
         start = limit;
         continue;
       }
-      if (text[limit] != ' ') cut = afterBlank - 1;
+      cut = text[limit] != ' ' ? afterBlank - 1 : limit;
     } else if (limit > end && limit == size) {
       cut = limit - 1;  // the last line keeps all but one of the blanks that end the text
     }

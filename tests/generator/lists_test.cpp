@@ -85,6 +85,9 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {' ' + x(45), {x(41), x(4)}},
       {x(41) + ' ' + x(43), {x(41), x(41), x(2)}},
       {x(41) + " y z", {x(41), " y z"}},
+      // The last blank before the cut, eight places from it and nine.
+      {x(33) + ' ' + x(10), {x(33), x(10)}},
+      {x(32) + ' ' + x(11), {x(32), x(11)}},
       // Control codes are blanks before the lines are cut, on one line or on several.
       {"a\x1b"
        "b\r\n",
