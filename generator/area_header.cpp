@@ -22,21 +22,12 @@ struct ColourChange {
   int column;
 };
 
-// Made once for a header file rather than at each change of colour.
-class ColourCodes {
- public:
-  explicit ColourCodes(const ConfigRecord& config) {
-    for (int n = 0; n < std::ssize(kColours); ++n) codes_[n] = ColourCode(config.*kColours[n]);
-  }
+using ColourCodes = std::array<std::string, 4>;
+constexpr HeaderColour kColours[] = {A, B, C, D};
 
-  const std::string& Of(HeaderColour colour) const {
-    return codes_[std::ranges::find(kColours, colour) - std::begin(kColours)];
-  }
-
- private:
-  static constexpr HeaderColour kColours[] = {A, B, C, D};
-  std::string codes_[std::size(kColours)];
-};
+const std::string& CodeOf(const ColourCodes& codes, HeaderColour colour) {
+  return codes[std::ranges::find(kColours, colour) - std::begin(kColours)];
+}
 
 // A template line that takes values. It keeps its columns until the colour codes go in.
 struct ValueLine {
@@ -80,7 +71,7 @@ struct ValueLine {
     int done = 1;
     for (const ColourChange& change : changes) {
       out += Columns(text, done, change.column - done);
-      out += codes.Of(change.colour);
+      out += CodeOf(codes, change.colour);
       done = change.column;
     }
     out.append(Columns(text, done)).append(endLine);
@@ -130,27 +121,9 @@ ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const
   return line;
 }
 
-std::string HeaderText(const Run& run, const Area& area, const AreaTotals& figures) {
-  const ConfigRecord& config = run.config;
-  const Lines& pattern = run.headerTemplate;
-  const ColourCodes codes(config);
-  std::string text;
-  const auto putFrame = [&](int line) {
-    text.append(codes.Of(A)).append(pattern[line]) += endLine;
-  };
-  putFrame(0);
-  BoardLine(pattern[1], config, Now()).PutColoured(text, codes);
-  putFrame(2);
-  NameLine(pattern[3], config, area).PutColoured(text, codes);
-  FiguresLine(pattern[4], config, figures).PutColoured(text, codes);
-  putFrame(5);
-  MostLine(pattern[6], config, figures).PutColoured(text, codes);
-  putFrame(7);
-  if (area.number <= std::ssize(run.headerTextLines)) {
-    const std::string centred = TrimRight(run.headerTextLines[area.number - 1]);
-    text.append(Blanks(DivideRounded(79 - std::ssize(centred), 2))).append(centred) += endLine;
-  }
-  return text;
+bool IsSameSecond(const DateTime& one, const DateTime& other) {
+  return one.date == other.date && one.time.hour == other.time.hour &&
+         one.time.minute == other.time.minute && one.time.second == other.time.second;
 }
 
 // Not emptied first: the host may be showing the file, and its length seldom changes.
@@ -172,7 +145,42 @@ void ReportFailure(Run& run, DosError error, const std::string& what) {
 
 }  // namespace
 
-void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) {
+AreaHeaderFiles::AreaHeaderFiles(Run& run) : run_(run) {
+  for (int n = 0; n < std::ssize(kColours); ++n) {
+    colourCodes_[n] = ColourCode(run.config.*kColours[n]);
+  }
+}
+
+std::string AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
+  const ConfigRecord& config = run_.config;
+  const Lines& pattern = run_.headerTemplate;
+  const ColourCodes& codes = colourCodes_;
+  std::string text;
+  const auto putFrame = [&](int line) {
+    text.append(CodeOf(codes, A)).append(pattern[line]) += endLine;
+  };
+  if (const DateTime now = Now(); !boardLineTime_ || !IsSameSecond(*boardLineTime_, now)) {
+    boardLine_.clear();
+    BoardLine(pattern[1], config, now).PutColoured(boardLine_, codes);
+    boardLineTime_ = now;
+  }
+  putFrame(0);
+  text += boardLine_;
+  putFrame(2);
+  NameLine(pattern[3], config, area).PutColoured(text, codes);
+  FiguresLine(pattern[4], config, figures).PutColoured(text, codes);
+  putFrame(5);
+  MostLine(pattern[6], config, figures).PutColoured(text, codes);
+  putFrame(7);
+  if (area.number <= std::ssize(run_.headerTextLines)) {
+    const std::string centred = TrimRight(run_.headerTextLines[area.number - 1]);
+    text.append(Blanks(DivideRounded(79 - std::ssize(centred), 2))).append(centred) += endLine;
+  }
+  return text;
+}
+
+void AreaHeaderFiles::Write(const Area& area, const AreaTotals& figures) {
+  Run& run = run_;
   if (IsCdromArea(area.path) && !WritesCdromHeaders(run.config)) return;
   if (run.words.noHeaders) {
     return run.debug.WriteDebugLine("! Header not generated for area ", RecordText(area.Name()),
@@ -185,7 +193,7 @@ void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) 
   // It takes the place of the last run's file, so a refusal is that of a create.
   auto file = OpenToRewrite(path);
   if (!file) return ReportFailure(run, file.Error(), "creating" + path + " - Header not created");
-  const DosError error = Overwrite(*file, HeaderText(run, area, figures));
+  const DosError error = Overwrite(*file, Text(area, figures));
   // The lines go out in one piece, so a failure is that of each.
   for (int line = 1; Failed(error) && line <= kTemplateLines; ++line) {
     ReportFailure(run, error, "Writing Line " + Decimal(line) + " to " + path);

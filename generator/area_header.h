@@ -2,12 +2,31 @@
 // host's colour codes, with the area's name and figures in it.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "generator/area.h"
 #include "generator/run.h"
 
 namespace generator {
 
-// A failure is logged, and the run goes on.
-void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures);
+// Writes the areas' header files one after another. What all of them share is made once.
+class AreaHeaderFiles {
+ public:
+  explicit AreaHeaderFiles(Run& run);
+
+  // A failure is logged, and the run goes on.
+  void Write(const Area& area, const AreaTotals& figures);
+
+ private:
+  std::string Text(const Area& area, const AreaTotals& figures);
+
+  Run& run_;
+  std::array<std::string, 4> colourCodes_;  // of the template's colours A to D
+  // The board's line shows the time to the second, so it is made again only when that moves on.
+  std::optional<DateTime> boardLineTime_;
+  std::string boardLine_;
+};
 
 }  // namespace generator

@@ -37,6 +37,7 @@ class AreaPass {
   WorkFiles workFiles_{run_.config};
   AreaScreens screens_{run_};
   FileLists lists_{run_};
+  AreaHeaderFiles headerFiles_{run_};
 
   FileRecordPass records_{run_, lists_, workFiles_, totals_};
 };
@@ -146,7 +147,7 @@ void AreaPass::ProcessArea(const Area& area) {
   debug_.WriteDebugLine("■ @981:", area.number, ":BUILDTOT-", totals_.files);
   RepaintMemoryFigures();
   screens_.AddRows(area, figures);
-  WriteAreaHeaderFile(run_, area, figures);
+  headerFiles_.Write(area, figures);
 }
 
 // On a larger board they would only hide the areas' lines as those scroll by.
