@@ -21,8 +21,9 @@ constexpr AreaHeaderStyle kStyles[] = {
     {"*STAR", '*', '*', '*', '*', '*', '*'},
 };
 
-std::string Framed(char left, const std::string& text, char right) {
-  return std::string{' ', left} + text + right;
+// A line of a frame, onto the end of `block`.
+void PutFramed(std::string& block, char left, std::string_view text, char right) {
+  block.append(1, ' ').append(1, left).append(text).append(1, right).append(endLine);
 }
 
 }  // namespace
@@ -43,10 +44,13 @@ std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
     const std::string rule(config.headerStyle.Whole());
     return ArrayToBuffer({rule, "  " + title, rule});
   }
-  const std::string rule = Repeat('─', 75);
-  return ArrayToBuffer({Framed(style->topLeft, rule, style->topRight),
-                        Framed(style->left, title + ' ', style->right),
-                        Framed(style->bottomLeft, rule, style->bottomRight)});
+  static const std::string kRule = Repeat('─', 75);
+  std::string block;
+  block.reserve(3 * (kRule.size() + 5));
+  PutFramed(block, style->topLeft, kRule, style->topRight);
+  PutFramed(block, style->left, title + ' ', style->right);
+  PutFramed(block, style->bottomLeft, kRule, style->bottomRight);
+  return block;
 }
 
 // The figures go in from the right, so that one which must push the rest of its line on moves
@@ -58,7 +62,9 @@ std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& a
   PutFigureAt(lines[1], 11, Count(shown.files), "#,###");
   PutFigureAt(lines[3], 53, Count(area.mostCount), "#,###");
   PutAt(lines[3], 35, RecordText(area.mostName).Text());
-  return " \r\n" + ArrayToBuffer(lines) + " \r\n";
+  std::string block = " \r\n";
+  for (const std::string& line : lines) block.append(line).append(endLine);
+  return block.append(" \r\n");
 }
 
 std::string ListFooter(Lines lines, std::string_view date, const Tally& shown, int64_t areas) {

@@ -40,8 +40,11 @@ std::string UpperCase(std::string_view text) {
 
 std::string Repeat(char c, int64_t count) { return std::string(std::max<int64_t>(count, 0), c); }
 
+// Made in one piece: names and figures are padded by the thousand.
 std::string Pad(std::string_view text, int width) {
-  return std::string(text) + Blanks(width - std::ssize(text));
+  std::string padded;
+  padded.reserve(std::max<int64_t>(std::ssize(text), width));
+  return padded.append(text).append(std::max<int64_t>(width - std::ssize(text), 0), ' ');
 }
 
 std::string PadLeft(std::string_view text, int width) {
