@@ -45,11 +45,15 @@ Result<File> TryCreateAnew(std::string_view dosPath, Sharing sharing) {
   const auto path = Resolve(dosPath);
   if (!path) return path.Error();
   const std::string nativePath = path->Whole();
+  // What has the name decides whether it may go, so a look that fails removes nothing.
+  if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
   struct stat existing;
   if (lstat(nativePath.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) return DosError::AccessDenied;
     if (S_ISREG(existing.st_mode) && IsReadOnly(existing)) return DosError::ReadOnlyConflict;
     if (S_ISREG(existing.st_mode) && IsWriteDenied(nativePath)) return DosError::SharingConflict;
+  } else if (errno != ENOENT) {
+    return LastSystemError();
   }
   if (DosError error = seam.Fault(FileOperation::Create, dosPath); Failed(error)) {
     return RefineCreateError(error, *path);
