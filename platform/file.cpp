@@ -245,9 +245,18 @@ Result<File> CreateNewFile(std::string_view path) {
 Result<File> OpenOrCreateOwnFile(std::string_view dosPath, Sharing sharing) {
   const auto path = Resolve(dosPath);
   if (!path) return path.Error();
-  struct stat existing;
-  const bool foreign = path->exists && lstat(path->Whole().c_str(), &existing) == 0 &&
-                       (S_ISLNK(existing.st_mode) || existing.st_nlink > 1);
+  // Taken for our own only when the look succeeds: a second name of the user file, kept because
+  // the look failed, would be emptied with the journal.
+  bool foreign = false;
+  if (path->exists) {
+    if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
+    struct stat existing;
+    if (lstat(path->Whole().c_str(), &existing) == 0) {
+      foreign = S_ISLNK(existing.st_mode) || existing.st_nlink > 1;
+    } else if (errno != ENOENT) {
+      return LastSystemError();
+    }
+  }
   if (foreign)
     return Open(dosPath, {.access = Access::ReadWrite, .sharing = sharing, .anew = true});
   return Open(dosPath, {Access::ReadWrite, sharing, WhenBusy::Fail, O_CREAT | O_NOFOLLOW});

@@ -131,6 +131,7 @@ TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
   Put("elsewhere/real", "old");
   fs::create_symlink(Native("elsewhere/real"), Native("ORVANTA/LINKED"));
   Put("ORVANTA/ORVANTA.NOW", "");
+  Put("ORVANTA/ORVCLEAN.JNL", "");
   const struct {
     FileOperation failing;
     const char* pathEnd;
@@ -146,6 +147,8 @@ TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
        [] { return OpenFile("ORVANTA.CFG", Access::Read)->FileLength().Error(); }},
       {FileOperation::Stat, "LINKED", [] { return ReplaceFile("LINKED", "new"); }},
       {FileOperation::Stat, "ORVANTA.NOW", [] { return CreateEmptyFile("ORVANTA.NOW"); }},
+      {FileOperation::Stat, "ORVCLEAN.JNL",
+       [] { return OpenOrCreateOwnFile("ORVCLEAN.JNL").Error(); }},
   };
   for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
     for (const auto& c : cases) {
