@@ -59,6 +59,11 @@ class FileAreas : public AreaBrowser {
         fileBasePath_(ReadFileBasePath(hostDir)),
         counts_(OpenFileCounts(fileBasePath_, Access::Read, CallSite{46})),
         log_(StartLog(LogPath(config), "Orvanta v1.00ß")) {
+    // Finishing a stopped move, or waiting for another shell's, may take a while.
+    if (!IsMissing(JoinPath(productDir, kMoveJournal))) {
+      shell::ShowStatus("Finishing a stopped file area move. DO NOT INTERRUPT");
+      ShowScreen();
+    }
     switch (FinishStoppedMove(Places(), log_)) {
       case StoppedMove::Finished:
         config = ReadConfig(productDir, CallSite{78}, CallSite{13});

@@ -28,8 +28,6 @@ struct AreaTotals : Tally {
   int mostCount = 0;
   int64_t mostSize = 0;
   std::string mostDate;
-  int64_t listRecords = 0;  // whether counted or not
-  int64_t invalidDates = 0;
 };
 
 // Over all the areas that were processed, listed or not.

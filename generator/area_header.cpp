@@ -163,25 +163,6 @@ DosError Overwrite(File& file, std::string_view text) {
   return file.CloseFile();
 }
 
-bool IsCdromLeftOut(const Run& run, const Area& area) {
-  return IsCdromArea(area.path) && !WritesCdromHeaders(run.config);
-}
-
-enum class HeaderStep { Creating, Writing };
-
-struct HeaderOutcome {
-  HeaderStep step;
-  DosError error;
-};
-
-HeaderOutcome WriteHeaderFile(const Run& run, const Area& area, const AreaTotals& figures,
-                              const std::string& path) {
-  // It takes the place of the last run's file, so a refusal is that of a create.
-  auto file = OpenToRewrite(path);
-  if (!file) return {HeaderStep::Creating, file.Error()};
-  return {HeaderStep::Writing, Overwrite(*file, HeaderText(run, area, figures))};
-}
-
 void ReportFailure(Run& run, DosError error, const std::string& what) {
   const std::string text = "! ERROR " + Decimal(DosErrorCode(error)) + ' ' + what;
   run.debug.WriteDebugLine(text);
@@ -191,12 +172,8 @@ void ReportFailure(Run& run, DosError error, const std::string& what) {
 
 }  // namespace
 
-bool WantsHeaderFile(const Run& run, const Area& area) {
-  return !IsCdromLeftOut(run, area) && !run.words.noHeaders;
-}
-
 void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) {
-  if (IsCdromLeftOut(run, area)) return;
+  if (IsCdromArea(area.path) && !WritesCdromHeaders(run.config)) return;
   if (run.words.noHeaders) {
     return run.debug.WriteDebugLine("! Header not generated for area ", RecordText(area.Name()),
                                     ".");
@@ -205,20 +182,15 @@ void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures) 
   run.debug.WriteDebugLine("# Generating header for area ", RecordText(area.Name()), ".");
   run.debug.WriteDebugLine("# Header file is :'", path, "'");
 
-  const HeaderOutcome outcome = WriteHeaderFile(run, area, figures, path);
-  if (outcome.step == HeaderStep::Creating) {
-    return ReportFailure(run, outcome.error, "creating" + path + " - Header not created");
-  }
+  // It takes the place of the last run's file, so a refusal is that of a create.
+  auto file = OpenToRewrite(path);
+  if (!file) return ReportFailure(run, file.Error(), "creating" + path + " - Header not created");
+  const DosError error = Overwrite(*file, HeaderText(run, area, figures));
   // The lines go out in one piece, so a failure is that of each.
-  for (int line = 1; Failed(outcome.error) && line <= kTemplateLines; ++line) {
-    ReportFailure(run, outcome.error, "Writing Line " + Decimal(line) + " to " + path);
+  for (int line = 1; Failed(error) && line <= kTemplateLines; ++line) {
+    ReportFailure(run, error, "Writing Line " + Decimal(line) + " to " + path);
   }
   run.debug.WriteDebugLine("# Area ", RecordText(area.Name()), " processing completed.");
-}
-
-bool WriteAreaHeaderFileQuietly(const Run& run, const Area& area, const AreaTotals& figures) {
-  const std::string path = AreaHeaderFileName(run.fileBasePath, area.number);
-  return !Failed(WriteHeaderFile(run, area, figures, path).error);
 }
 
 }  // namespace generator

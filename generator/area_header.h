@@ -7,14 +7,7 @@
 
 namespace generator {
 
-// Whether the run writes the area a header file at all.
-bool WantsHeaderFile(const Run& run, const Area& area);
-
-// When it is wanted. A failure is logged, and the run goes on.
+// A failure is logged, and the run goes on.
 void WriteAreaHeaderFile(Run& run, const Area& area, const AreaTotals& figures);
-
-// A wanted one, telling no one of a failure: the run then writes it again itself, to tell of what
-// it meets.
-bool WriteAreaHeaderFileQuietly(const Run& run, const Area& area, const AreaTotals& figures);
 
 }  // namespace generator

@@ -4,8 +4,6 @@
 #include "generator/area_screens.h"
 #include "generator/progress.h"
 #include "generator/record_pass.h"
-#include "generator/walk_ahead.h"
-#include "generator/work_files.h"
 #include "lib/dos/read_buffer.h"
 #include "lib/dos/records.h"
 #include "lib/text/strings.h"
@@ -14,30 +12,6 @@
 
 namespace generator {
 namespace {
-
-// Writes what the walk finds straight into the lists.
-class ListingSink final : public EntrySink {
- public:
-  ListingSink(FileLists& lists, WorkFiles& workFiles, const Area& area)
-      : lists_(lists), workFiles_(workFiles), area_(area) {}
-
-  void ListEntry(std::string_view entry, const Tally& one, bool isNew) override {
-    lists_.WriteListEntry(entry, one, isNew);
-  }
-
-  void Undescribed(const FileListHeaderRecord& file) override {
-    workFiles_.AddUndescribed(area_, file);
-  }
-
- private:
-  FileLists& lists_;
-  WorkFiles& workFiles_;
-  const Area& area_;
-};
-
-bool IsWantedArea(const Run& run, const Area& area) {
-  return area.record.viewSecurity <= run.config.maxSecurity && !IsBlank(area.Name());
-}
 
 class AreaPass {
  public:
@@ -52,11 +26,6 @@ class AreaPass {
   Result<File> OpenHeaders(int number, const std::string& path);
   Result<File> OpenDescriptions(int number);
   void ProcessArea(const Area& area);
-  void ProcessWalked(const Area& area, const WalkedArea& walked);
-  void ShowArea(const Area& area);
-  void BeginListing(const Area& area);
-  void EndListing(const Area& area, const AreaTotals& figures);
-  void FinishArea(const Area& area, const AreaTotals& figures, bool headerDone);
   void RepaintMemoryFigures() const;
   void LogRunTotals() const;
 
@@ -69,13 +38,7 @@ class AreaPass {
   AreaScreens screens_{run_};
   FileLists lists_{run_};
 
-  const DayNumber today_ = DateToDays(Today());
-  FileRecordPass records_{run_, today_};
-  // Last, so that its walkers stop first.
-  WalkAhead ahead_{run_,
-                   today_,
-                   {[this](const Area& area) { return IsWantedArea(run_, area); },
-                    [this](const Area& area) { return IsInLists(area); }}};
+  FileRecordPass records_{run_, lists_, workFiles_, totals_};
 };
 
 void AreaPass::ProcessAreas() {
@@ -101,8 +64,7 @@ bool AreaPass::IsWanted(const Area& area) {
   const int n = area.number, security = area.record.viewSecurity;
   debug_.WriteDebugLine("■ Read area  ", n, " definition from Ezycom filebase successfully");
   debug_.WriteDebugLine("■ Area # ", n, " Security Level: ", security);
-  const bool wanted = IsWantedArea(run_, area);
-  if (wanted || security <= run_.config.maxSecurity) return wanted;
+  if (security <= run_.config.maxSecurity) return !IsBlank(area.Name());
   if (debug_.IsOn()) {
     debug_.WriteDebugLine(
         FormatUsing(n, "■ Area ###: File area path or header file not found", Overflow::Widen));
@@ -157,60 +119,34 @@ Result<File> AreaPass::OpenDescriptions(int number) {
 }
 
 void AreaPass::ProcessArea(const Area& area) {
-  if (const auto walked = ahead_.Take(area, IsInLists(area))) return ProcessWalked(area, *walked);
   const std::string headerPath = FileAreaHeaderName(run_.fileBasePath, area.number);
   const auto headers = OpenHeaders(area.number, headerPath);
   if (!headers) return;
-  ShowArea(area);
-  ListingSink sink(lists_, workFiles_, area);
-  if (!IsInLists(area)) return FinishArea(area, records_.Count(*headers, sink), false);
-  BeginListing(area);
-  const auto descriptions = OpenDescriptions(area.number);
-  if (!descriptions) return;
-  const AreaTotals figures = records_.CountAndList(*headers, *descriptions, sink);
-  EndListing(area, figures);
-  FinishArea(area, figures, false);
-}
-
-// As ProcessArea does it, with what the walk kept.
-void AreaPass::ProcessWalked(const Area& area, const WalkedArea& walked) {
-  ShowArea(area);
-  if (IsInLists(area)) {
-    BeginListing(area);
-    ListingSink sink(lists_, workFiles_, area);
-    walked.kept.GiveTo(sink);
-    EndListing(area, walked.figures);
-  }
-  FinishArea(area, walked.figures, walked.headerDone);
-}
-
-void AreaPass::ShowArea(const Area& area) {
   PrintAreaName(area);
   debug_.WriteDebugLine("■ Area # ", area.number,
                         " CDROM area: ", IsCdromArea(area.path) ? "YES" : "NO");
-}
 
-void AreaPass::BeginListing(const Area& area) {
-  ++totals_.areasInLists;
-  lists_.BeginArea(area);
-}
+  AreaTotals figures;
+  if (IsInLists(area)) {
+    ++totals_.areasInLists;
+    lists_.BeginArea(area);
+    const auto descriptions = OpenDescriptions(area.number);
+    if (!descriptions) return;
+    figures = records_.CountAndList(area, *headers, *descriptions);
+    lists_.EndArea(figures);
+    workFiles_.EndArea(area, figures);
+  } else {
+    figures = records_.Count(*headers);
+  }
 
-void AreaPass::EndListing(const Area& area, const AreaTotals& figures) {
-  lists_.EndArea(figures);
-  workFiles_.EndArea(area, figures);
-}
-
-void AreaPass::FinishArea(const Area& area, const AreaTotals& figures, bool headerDone) {
   PrintAreaTotals(figures);
-  debug_.WriteDebugLine("# Area : ", FileAreaHeaderName(run_.fileBasePath, area.number), " has ",
-                        figures.files, " files occupying ", figures.kb, " Kbytes");
+  debug_.WriteDebugLine("# Area : ", headerPath, " has ", figures.files, " files occupying ",
+                        figures.kb, " Kbytes");
   totals_ += figures;
-  totals_.listRecords += figures.listRecords;
-  totals_.invalidDates += figures.invalidDates;
   debug_.WriteDebugLine("■ @981:", area.number, ":BUILDTOT-", totals_.files);
   RepaintMemoryFigures();
   screens_.AddRows(area, figures);
-  if (!headerDone) WriteAreaHeaderFile(run_, area, figures);
+  WriteAreaHeaderFile(run_, area, figures);
 }
 
 // On a larger board they would only hide the areas' lines as those scroll by.

@@ -115,14 +115,6 @@ void FileLists::BeginArea(const Area& area) {
   }
 }
 
-void FileLists::WriteListEntry(std::string_view entry, const Tally& one, bool isNew) {
-  for (FileList& list : lists_) {
-    if (!list.admitsArea || (list.kind == Kind::NewFiles && !isNew)) continue;
-    list.text << entry;
-    list.inArea += one;
-  }
-}
-
 void FileLists::EndArea(const AreaTotals& figures) {
   const std::string block = AreaFooterBlock(run_.areaFooterLines, figures, figures);
   for (FileList& list : lists_) {

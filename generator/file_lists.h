@@ -17,8 +17,27 @@ class FileLists {
 
   // These three write to each list that admits the area.
   void BeginArea(const Area& area);
-  // `one` is the entry's file, as the lists' figures count it.
-  void WriteListEntry(std::string_view entry, const Tally& one, bool isNew);
+  // `put` puts the entry where it is told, in at most `most` bytes, and gives where it ends. It
+  // goes straight into the first list that takes it, and is copied from there into the others.
+  template <class Put>
+  void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file, bool isNew) {
+    const Tally one{1, KilobytesOf(file), file.downloads};
+    FileList* first = nullptr;
+    char *start = nullptr, *end = nullptr;
+    for (FileList& list : lists_) {
+      if (!list.admitsArea || (list.kind == Kind::NewFiles && !isNew)) continue;
+      list.inArea += one;
+      if (!first) {
+        first = &list;
+        start = list.text.Room(most);
+        end = put(start);
+      } else {
+        list.text << std::string_view(start, end);
+      }
+    }
+    // Only now, as it may move what is in the first list's buffer.
+    if (first) first->text.KeepUpTo(end);
+  }
   void EndArea(const AreaTotals& figures);
 
   // Closes the lists too.

@@ -1,5 +1,6 @@
 // One file's entry in the lists. This is where a run spends its time, so nothing here allocates
-// once the first few entries have been made, and each byte of an entry is put in its place once.
+// once the first few entries have been made, and each byte of an entry is put in its place once,
+// straight into a list's buffer.
 #pragma once
 
 #include <string>
@@ -12,19 +13,25 @@ namespace generator {
 
 class EntryFormatter {
  public:
-  explicit EntryFormatter(const ConfigRecord& config)
-      : config_(config), missingDescText_(config.missingDescText.Text()) {}
+  explicit EntryFormatter(const ConfigRecord& config);
 
-  // All its lines, with their ends. Valid until the next call.
-  std::string_view Entry(const FileListHeaderRecord& file, Date date, std::string_view description);
+  // The most bytes that an entry with this description may take, and a few more.
+  size_t Longest(std::string_view description) const;
+
+  // All its lines, with their ends, put from `at` on, where there is room for Longest: gives
+  // where they end. The date is as it is shown, in eight characters; the description is as it is
+  // stored, and its control codes go out as blanks, as does each one in the name.
+  char* Put(char* at, const FileListHeaderRecord& file, std::string_view date,
+            std::string_view description);
 
  private:
-  char* PutFields(char* at, const FileListHeaderRecord& file, Date date);
+  char* PutFields(char* at, const FileListHeaderRecord& file, std::string_view date) const;
   char* PutDescription(char* at, std::string_view description);
+  char* PutWrapped(char* at, std::string_view description);
 
-  const ConfigRecord& config_;
-  const std::string missingDescText_;
-  std::string entry_;
+  const std::string missingDescText_, offlineText_;
+  const bool wraps_;
+  std::string shown_;  // a description that is wrapped, as it is shown
 };
 
 }  // namespace generator

@@ -14,7 +14,10 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   // The length was just had from the open.
   const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
   for (int64_t n = 1; n <= count; ++n) {
-    if (ReadOrEnd(records_, headers, n, file_) == ReadResult::PastEnd) break;
+    // Most are in the buffer already, and want no more than a copy.
+    if (const DosError error = records_.ReadAt(n, file_); Failed(error)) [[unlikely]] {
+      if (EndOrCheck(error, headers, {}) == ReadResult::PastEnd) break;
+    }
     if (IsDeleted(file_) || IsLeftOut(file_)) continue;
     if (IsCounted()) {
       ++figures.files;
@@ -23,22 +26,20 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
       figures.kb = DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
       TrackMostDownloaded(figures);
     }
-    visit(figures);
+    visit();
   }
   return figures;
 }
 
-AreaTotals FileRecordPass::Count(const File& headers, EntrySink& sink) {
-  sink_ = &sink;
-  return CountEach(headers, [](AreaTotals&) {});
+AreaTotals FileRecordPass::Count(const File& headers) {
+  return CountEach(headers, [] {});
 }
 
-AreaTotals FileRecordPass::CountAndList(const File& headers, const File& descriptions,
-                                        EntrySink& sink) {
-  sink_ = &sink;
+AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
+                                        const File& descriptions) {
   store_.Read(descriptions);
-  return CountEach(headers, [&](AreaTotals& figures) {
-    if (ReadDescription(descriptions)) List(figures);
+  return CountEach(headers, [&] {
+    if (ReadDescription(store_, descriptions)) List(area);
   });
 }
 
@@ -47,69 +48,69 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostCount = file_.downloads;
   figures.mostName = Pad(file_.fileName.View(), 12);
   figures.mostSize = file_.fileSize;
-  figures.mostDate = ShortDateText(FormatFileDate(file_.thirdDate).shown, run_.Order(), '/');
+  figures.mostDate = FormatFileDate(file_.thirdDate).shown;
 }
 
-bool FileRecordPass::ReadDescription(const File& descriptions) {
+bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
   const std::string& storePath = descriptions.Path();
   constexpr int kLongestDescription = 2048;
   const int offset = file_.descOffset, length = file_.descLength;
   if (offset < 0) {
-    sink_->Remark();
     run_.debug.WriteDebugLine("@0793: Could not resolve to ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Could not Resolve to description in " + storePath);
     return false;
   }
-  const auto bytes = store_.Bytes(offset, std::clamp(length, 0, kLongestDescription));
+  const auto bytes = store.Bytes(offset, std::clamp(length, 0, kLongestDescription));
   // A record that points past the end of its store, or at nothing, is at fault itself; a store that
   // cannot be read is not, and ends the run.
   if (length > 0 && bytes.Error() != DosError::InputPastEnd) Check(bytes.Error(), descriptions);
   if (!bytes) {
-    sink_->Remark();
     run_.debug.WriteDebugLine("@0800: Bad pointer record ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Bad pointer " + storePath);
     return false;
   }
+  // Its line ends become blanks as it is wrapped, as does every other control code in it.
   descText_ = bytes->substr(0, length - 1);
-  // Its line ends become blanks before it is wrapped, as does every other control code in it.
-  if (const RecordText text(descText_); !text.IsPlain()) {
-    unbroken_.resize(descText_.size());
-    text.CopyTo(unbroken_.data());
-    descText_ = unbroken_;
-  }
   return true;
 }
 
-void FileRecordPass::List(AreaTotals& figures) {
-  if (descText_.empty()) sink_->Undescribed(file_);
+void FileRecordPass::List(const Area& area) {
+  if (descText_.empty()) workFiles_.AddUndescribed(area, file_);
   run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
-  ++figures.listRecords;
+  ++totals_.listRecords;
   const FileDate date = FormatFileDate(file_.fileDate);
-  if (date.day == kInvalidDay) ++figures.invalidDates;
+  if (date.day == kInvalidDay) ++totals_.invalidDates;
   if (!IsCounted()) return;
   const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
-  sink_->ListEntry(formatter_.Entry(file_, date.shown, descText_),
-                   Tally{1, KilobytesOf(file_), file_.downloads}, isNew);
+  lists_.WriteListEntry(
+      formatter_.Longest(descText_),
+      [&](char* at) { return formatter_.Put(at, file_, date.shown, descText_); }, file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
+  KnownDate& known = knownDates_[packed];
+  if (isKnownDate_[packed]) [[likely]]
+    return {{known.shown, sizeof known.shown}, known.day};
   const Date date = UnpackDate(packed).value_or(Date{});
   const DayNumber day = DateToDays(date);
-  if (day != kInvalidDay) [[likely]]
-    return {date, day};
-  return UnreadableDate(date, day);
+  // One that cannot be read is told of each time it is met.
+  if (day == kInvalidDay) return UnreadableDate(date, day);
+  PutShortDate(known.shown, date, run_.Order(), '/');
+  known.day = day;
+  isKnownDate_.set(packed);
+  return {{known.shown, sizeof known.shown}, known.day};
 }
 
 // A date that cannot be read is logged, and shown as today.
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
-  sink_->Remark();
   std::string text =
       "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
   for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");
   text += FormatSizeUsing(file_.fileSize, SizeUnit::Bytes, "########");
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
-  return {Today(), day};
+  unreadableShown_ = ShortDateText(Today(), run_.Order(), '/');
+  return {unreadableShown_, day};
 }
 
 }  // namespace generator

@@ -59,6 +59,21 @@ constexpr Function kFunctions[] = {
     {"UPEX", ExportUploadsList},
 };
 
+// Whether a function that is to run reads the file areas, which it must not find half moved. The
+// clean-up ends the program, so nothing after it runs; in TEST mode it changes nothing on the
+// board, and it shows the area of a stopped move as the move leaves it instead.
+bool FinishesStoppedMove(const CommandLine& line, bool startedByMarker) {
+  const bool testsOnly = line.Has("TEST");
+  if (startedByMarker) return !testsOnly;
+  for (const Function& function : kFunctions) {
+    if (!function.IsAskedBy(line)) continue;
+    const bool isCleanUp = function.run == CleanFileBase;
+    if (function.readsFileAreas && !(isCleanUp && testsOnly)) return true;
+    if (isCleanUp) return false;
+  }
+  return false;
+}
+
 // The marker goes before anything can end the program: left behind, it would turn every later run
 // into a live clean-up.
 bool TakeRunMarker() {
@@ -99,10 +114,7 @@ void RunMaintenance(const std::string& commandLine) {
   if (!startedByMarker && AsksForUsage(line)) return ShowUsage(suite.configDir);
 
   const Job job{suite, line, StartLog(LogPath(suite.config), "OrvMisc V1.00ß")};
-  const bool readsFileAreas = std::ranges::any_of(kFunctions, [&](const Function& function) {
-    return function.readsFileAreas && function.IsAskedBy(line);
-  });
-  if (startedByMarker || readsFileAreas) {
+  if (FinishesStoppedMove(line, startedByMarker)) {
     FinishStoppedMove(job.hostDir, job.productDir, job.log);
     FinishStoppedSave(job.hostDir, job.productDir, job.log);
   }

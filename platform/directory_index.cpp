@@ -9,8 +9,8 @@
 #include <climits>
 #include <cstring>
 #include <map>
-#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/code_page.h"
 #include "platform/native_path.h"
@@ -27,6 +27,7 @@ constexpr int kScansBeforeWatching = 8;
 constexpr size_t kMostIndexes = 16;
 
 struct Index {
+  std::string folder;  // as it was asked for when it came to be watched
   std::unordered_map<std::string, std::vector<std::string>> spellings;
   int scans = 0;
   int watch = -1;
@@ -51,14 +52,18 @@ struct Index {
 // By device and inode, so that a folder reached under two names has one index.
 std::map<std::pair<dev_t, ino_t>, Index> indexes;
 std::unordered_map<int, Index*> watched;
+std::unordered_set<std::string> watchedFolders;  // as they were asked for
 int reports = -1;
 
-// A program may open files on several threads at once: one looks at the indexes at a time.
-std::mutex indexesInUse;
+void Unwatch(Index& index) {
+  watchedFolders.erase(index.folder);
+  index.folder.clear();
+  index.watch = -1;
+}
 
 void TakeReport(const inotify_event& event, const char* name) {
   if (event.mask & IN_Q_OVERFLOW) {
-    for (auto& [watch, index] : watched) index->watch = -1;
+    for (auto& [watch, index] : watched) Unwatch(*index);
     watched.clear();
   }
   const auto entry = watched.find(event.wd);
@@ -68,7 +73,7 @@ void TakeReport(const inotify_event& event, const char* name) {
   if (event.mask & (IN_CREATE | IN_MOVED_TO)) index.Add(name);
   if (event.mask & (IN_DELETE | IN_MOVED_FROM)) index.Remove(name);
   if (event.mask & IN_IGNORED) {
-    index.watch = -1;
+    Unwatch(index);
     watched.erase(entry);
   }
 }
@@ -91,7 +96,10 @@ void TakeReports() {
 void Watch(const std::string& folder, Index& index) {
   if (reports < 0) reports = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   index.watch = inotify_add_watch(reports, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVE);
-  if (index.watch >= 0) watched[index.watch] = &index;
+  if (index.watch < 0) return;
+  watched[index.watch] = &index;
+  index.folder = folder;
+  watchedFolders.insert(folder);
 }
 
 Index& IndexOf(const struct stat& folder) {
@@ -101,7 +109,10 @@ Index& IndexOf(const struct stat& folder) {
   if (indexes.size() > kMostIndexes) {
     const auto stalest =
         std::ranges::min_element(indexes, {}, [](const auto& each) { return each.second.lastUse; });
-    if (watched.erase(stalest->second.watch)) inotify_rm_watch(reports, stalest->second.watch);
+    if (watched.erase(stalest->second.watch)) {
+      inotify_rm_watch(reports, stalest->second.watch);
+      Unwatch(stalest->second);
+    }
     indexes.erase(stalest);
   }
   return index;
@@ -165,7 +176,6 @@ bool IsNotThere(int error) { return error == ENOENT || error == ENOTDIR; }
 }  // namespace
 
 std::vector<std::string> Spellings(const std::string& folder, const std::string& nativeName) {
-  const std::scoped_lock hold(indexesInUse);
   const auto names = SpellingsIfFolder(folder, nativeName);
   return names && *names ? **names : std::vector<std::string>();
 }
@@ -189,12 +199,24 @@ OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& 
       return {.folderIsThere = true, .entry = capitals};
     if (!IsNotThere(errno)) return {.error = LastSystemError()};
   }
-  const std::scoped_lock hold(indexesInUse);
   const auto names = SpellingsIfFolder(folder, nativeName);
   if (!names) return {.error = names.Error()};
   if (!*names) return {};
   return {.folderIsThere = true,
           .entry = (*names)->empty() ? std::nullopt : std::optional((*names)->front())};
+}
+
+std::optional<Result<std::optional<std::string>>> FindInWatchedFolder(
+    const std::string& folder, const std::string& nativeName) {
+  if (!watchedFolders.contains(folder)) return std::nullopt;
+  const auto index = CurrentIndex(folder);
+  using Entry = Result<std::optional<std::string>>;
+  if (!index) return Entry(index.Error());
+  if (!*index) return std::nullopt;
+  const auto entry = (*index)->spellings.find(FoldedName(nativeName));
+  if (entry == (*index)->spellings.end()) return Entry(std::optional<std::string>());
+  const std::vector<std::string>& names = entry->second;
+  return Entry(std::ranges::binary_search(names, nativeName) ? nativeName : names.front());
 }
 
 Result<std::vector<std::string>> ListFolder(const std::string& folder) {
@@ -221,8 +243,8 @@ Result<std::vector<std::string>> ListFolder(const std::string& folder) {
 }
 
 void ForgetFolders() {
-  const std::scoped_lock hold(indexesInUse);
   watched.clear();
+  watchedFolders.clear();
   indexes.clear();
   if (reports >= 0) close(reports);
   reports = -1;

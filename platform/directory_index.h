@@ -28,6 +28,11 @@ struct OtherSpelling {
 };
 OtherSpelling LookUpOtherSpelling(const std::string& folder, const std::string& nativeName);
 
+// The same as FindEntry, without looking for the name itself, in a folder whose index the kernel
+// keeps up to date. Nothing for a folder that is not watched, or not there.
+std::optional<Result<std::optional<std::string>>> FindInWatchedFolder(
+    const std::string& folder, const std::string& nativeName);
+
 Result<std::vector<std::string>> ListFolder(const std::string& folder);
 
 void ForgetFolders();

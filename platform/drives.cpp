@@ -40,9 +40,9 @@ std::map<char, Drive> drives;
 std::map<char, DosError> unreadableDrives;
 char currentDrive = 'C';
 
-// The drive table is set before a program opens files on more than one thread, which only read it.
-// Each thread keeps the folder it last looked in, as each works through folders of its own.
-thread_local struct { std::string asked, spelled; } lastFolder;
+struct {
+  std::string asked, spelled;
+} lastFolder;
 
 char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
 std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
@@ -50,9 +50,15 @@ bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsForbidden(char c) { return c == ':' || c == '*' || c == '?' || c == '\0'; }
 
+// Every open comes through here, so the path is put together in place.
 std::string NativeOf(const Place& place) {
-  std::string path = drives.at(place.letter).root;
-  for (const std::string& name : place.names) path += '/' + name;
+  const std::string& root = drives.at(place.letter).root;
+  size_t size = root.size();
+  for (const std::string& name : place.names) size += 1 + name.size();
+  std::string path;
+  path.reserve(size);
+  path += root;
+  for (const std::string& name : place.names) (path += '/') += name;
   return path;
 }
 
@@ -88,7 +94,7 @@ Result<Place> PlaceOf(std::string_view path) {
   if (!DriveExists(place.letter)) return DosError::InvalidDrive;
   // Every path a program opens comes through here, so the characters are looked at one by one.
   if (std::ranges::any_of(path, IsForbidden)) return DosError::BadFilename;
-  if (path.empty() || !IsSeparator(path[0])) place.names = drives.at(place.letter).directory;
+  if (path.empty() || !IsSeparator(path[0])) place.names = drives[place.letter].directory;
   while (!path.empty()) {
     const std::string_view name(path.begin(), std::ranges::find_if(path, IsSeparator));
     path.remove_prefix(std::min(path.size(), name.size() + 1));
@@ -109,7 +115,7 @@ DosError CanEnter(const std::string& folder) {
 // Gives each name the spelling it has on disk; all of them must be directories.
 DosError SpellDirectories(Place& place) {
   if (!Failed(CanEnter(NativeOf(place)))) return DosError::None;
-  std::string folder = drives.at(place.letter).root;
+  std::string folder = drives[place.letter].root;
   for (std::string& name : place.names) {
     const auto entry = FindEntry(folder, name);
     if (!entry) return entry.Error();
@@ -212,16 +218,23 @@ Result<NativePath> Resolve(std::string_view dosPath) {
   const std::string name = std::move(place->names.back());
   place->names.pop_back();
   NativePath path{NativeOf(*place), name, true};
-  struct stat status;
-  if (lstat(path.Whole().c_str(), &status) == 0) return path;
-  const int notFound = errno;
-  if (notFound != ENOENT && notFound != ENOTDIR) return LastSystemError();
-  if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
   const auto named = [&path](const std::optional<std::string>& entry) {
     path.exists = entry.has_value();
     path.name = entry ? *entry : ToUtf8(FoldedName(path.name));
     return path;
   };
+  // A folder that the kernel reports on has every spelling in its index, this one too.
+  if (const auto known = FindInWatchedFolder(path.folder, name)) {
+    if (!*known) return known->Error();
+    if (**known == name) return path;
+    if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
+    return named(**known);
+  }
+  struct stat status;
+  if (lstat(path.Whole().c_str(), &status) == 0) return path;
+  const int notFound = errno;
+  if (notFound != ENOENT && notFound != ENOTDIR) return LastSystemError();
+  if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
   // The system looked in the folder and did not find the name: so the folder is there as it is
   // spelled, and may be entered.
   if (notFound == ENOENT) {

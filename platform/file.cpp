@@ -95,7 +95,11 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
     if (descriptor < 0) return refused(LastSystemError());
   }
 
-  struct stat opened, named;
+  // The markers go first, so that the one look at the file after them also tells whether it was
+  // replaced in between: it has then lost its name, and what we wrote would go to the discarded
+  // one. The suite writes a file with a second name in place, and never replaces it.
+  const bool claimed = ClaimSharing(descriptor, mode.access, mode.sharing);
+  struct stat opened;
   if (fstat(descriptor, &opened) != 0) {
     const DosError error = LastSystemError();
     close(descriptor);
@@ -106,16 +110,12 @@ Result<File> TryOpen(std::string_view dosPath, const OpenMode& mode) {
   if (writes && IsReadOnly(opened)) {
     return mode.isCreate ? DosError::ReadOnlyConflict : DosError::AccessDenied;
   }
-  if (!ClaimSharing(descriptor, mode.access, mode.sharing)) return DosError::SharingConflict;
-  // If the file was replaced since we opened it, what we write would go to the discarded one.
-  if (writes && (stat(nativePath.c_str(), &named) != 0 || !IsSame(opened, named))) {
-    return DosError::SharingConflict;
-  }
+  if (!claimed || (writes && opened.st_nlink == 0)) return DosError::SharingConflict;
   return file;
 }
 
 Result<File> Open(std::string_view dosPath, const OpenMode& mode) {
-  thread_local std::minstd_rand jitter(getpid());
+  static std::minstd_rand jitter(getpid());
   const auto patience = mode.whenBusy == WhenBusy::Wait ? kLongWait : kBriefWait;
   for (auto waited = 0us;;) {
     auto file = TryOpen(dosPath, mode);

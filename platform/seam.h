@@ -35,12 +35,6 @@ struct Seam {
   std::function<DosError(FileOperation, std::string_view dosPath)> beforeFileOperation;
   std::function<DriveSpace(char letter)> driveSpace;
   std::optional<DateTime> now;
-  // A hook that fails the operation of a given number needs the operations in one order, so while
-  // it is set a program opens and reads on one thread only. One that picks its faults by name does
-  // not, and must then take calls from several threads at once.
-  bool countsOperations = true;
-
-  bool WantsOneThread() const { return beforeFileOperation && countsOperations; }
 
   DosError Fault(FileOperation operation, std::string_view dosPath) const {
     return beforeFileOperation ? beforeFileOperation(operation, dosPath) : DosError::None;

@@ -5,5 +5,13 @@
 
 #include "lib/area_move/moved_area.h"
 
+// Where a stopped move left the board. Once the target has the area, both numbers name it until
+// the source is erased.
+enum class MoveStage { NotMatching, SourceOnly, TargetDefined };
+
 // The move is the journal's, with this board's places.
-bool JournalMatchesBoard(const HeldJournal& journal, const AreaMove& move);
+MoveStage StageOnBoard(const HeldJournal& journal, const AreaMove& move);
+
+inline bool JournalMatchesBoard(const HeldJournal& journal, const AreaMove& move) {
+  return StageOnBoard(journal, move) != MoveStage::NotMatching;
+}

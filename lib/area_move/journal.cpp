@@ -13,13 +13,13 @@ File WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& jour
   return WriteJournal(productDir, kMoveJournal, BytesOf(journal), kJournal);
 }
 
-std::optional<HeldJournal> ReadMoveJournal(std::string_view productDir) {
+std::optional<HeldJournal> ReadMoveJournal(std::string_view productDir, JournalUse use) {
   auto file = HoldJournal(productDir, kMoveJournal, kJournal, WhenBusy::Wait);
   if (!file) return std::nullopt;
   HeldJournal held{std::move(*file), {}, false, false};
   MoveJournalStart& start = held.record;
   if (ReadOrEnd(held.file, 1, start, kJournal) == ReadResult::PastEnd) {
-    ForgetMove(productDir, held.file);
+    if (use == JournalUse::Finish) ForgetMove(productDir, held.file);
     return std::nullopt;
   }
   // A journal that was cut short after its start still has all that an earlier one had.

@@ -47,9 +47,15 @@ struct HeldJournal {
 // Refused with error 58 while another move's journal is there.
 File WriteMoveJournal(std::string_view productDir, const MoveJournalRecord& journal);
 
+// Whether the journal is read to finish its move, or only to look at the board as the move leaves
+// it, by a program that changes nothing.
+enum class JournalUse { Finish, Look };
+
 // Nothing when no move has begun. A move that another program holds is waited for. A journal cut
-// short before its start was whole is deleted, as nothing else had been changed yet.
-std::optional<HeldJournal> ReadMoveJournal(std::string_view productDir);
+// short before its start was whole is deleted when it is read to finish its move, as nothing else
+// had been changed yet.
+std::optional<HeldJournal> ReadMoveJournal(std::string_view productDir,
+                                           JournalUse use = JournalUse::Finish);
 
 // Lets go of the journal and deletes it.
 void ForgetMove(std::string_view productDir, File& journal);

@@ -126,13 +126,17 @@ void ChangeNumber(const AreaMove& move, const MoveJournalRecord& journal,
 
       // An area exists by its name: the target gets it last, and the source loses it first.
       if (configFile.IsOpen()) transaction.WriteAt(configFile, 1, config, kCleanAreas);
-      transaction.WriteAt(counts, move.target, journal.sourceCount, kCounts);
+      // Until the target has the area, the source is the area in use, whose count the board may
+      // have changed since the journal was written.
+      const FileCount count = ReadCount(counts, move.source).value_or(FileCount(0));
+      transaction.WriteAt(counts, move.target, count, kCounts);
       transaction.WriteAt(files.paths, move.target, moved.path, kWritePath);
       transaction.WriteAt(files.areas, move.target, moved.area, kWriteArea);
     }
     transaction.WriteAt(files.areas, move.source, erased.area, kWriteArea);
     transaction.WriteAt(files.paths, move.source, erased.path, kWritePath);
-    if (journal.hasCount) transaction.WriteAt(counts, move.source, FileCount(0), kCounts);
+    if (ReadCount(counts, move.source))
+      transaction.WriteAt(counts, move.source, FileCount(0), kCounts);
   } catch (const FatalError&) {
     if (transaction.Undo() && whenUndone) whenUndone();
     throw;
@@ -207,6 +211,14 @@ StoppedMove FinishStoppedMove(const AreaPlaces& places, const Log& log) {
   return journal ? FinishHeldMove(*journal, places, log) : StoppedMove::None;
 }
 
+std::optional<int64_t> NumberLeftByStoppedMove(const AreaPlaces& places) {
+  const auto journal = ReadMoveJournal(places.productDir, JournalUse::Look);
+  if (!journal) return std::nullopt;
+  const AreaMove move{places, journal->record.source, journal->record.target};
+  if (StageOnBoard(*journal, move) != MoveStage::TargetDefined) return std::nullopt;
+  return move.source;
+}
+
 StoppedMove FinishStoppedMove(std::string_view hostDir, std::string_view productDir,
                               const Log& log) {
   auto journal = ReadMoveJournal(productDir);
@@ -218,4 +230,11 @@ StoppedMove FinishStoppedMove(std::string_view hostDir, std::string_view product
   }
   return FinishHeldMove(
       *journal, {std::string(hostDir), std::string(productDir), host->fileBasePath.Text()}, log);
+}
+
+void FinishStoppedMoveBeforeListing(std::string_view hostDir, std::string_view productDir,
+                                    CallSite configOpen, CallSite configRead) {
+  if (IsMissing(JoinPath(productDir, kMoveJournal))) return;
+  const ConfigRecord config = ReadConfig(productDir, configOpen, configRead);
+  FinishStoppedMove(hostDir, productDir, StartLog(LogPath(config), "Orvanta v1.00ß"));
 }

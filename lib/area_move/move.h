@@ -3,6 +3,7 @@
 // under at least one of its two numbers.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "lib/area_move/moved_area.h"
@@ -25,7 +26,17 @@ constexpr std::string_view kJournalNotMatching =
 // that another program is making is waited for.
 StoppedMove FinishStoppedMove(const AreaPlaces& places, const Log& log);
 
+// For a program that changes nothing on the board: the number that a stopped move is taking its
+// area from while the target has the area already, so that the program can pass over it and see
+// the area once. The journal is left as it is.
+std::optional<int64_t> NumberLeftByStoppedMove(const AreaPlaces& places);
+
 // The same for a program that has not read the host's configuration yet; without it, the journal
 // cannot be of this board.
 StoppedMove FinishStoppedMove(std::string_view hostDir, std::string_view productDir,
                               const Log& log);
+
+// The same for a screen of the shell that lists the file areas, which keeps no log of its own:
+// the move's lines go to the suite's log under a heading of their own.
+void FinishStoppedMoveBeforeListing(std::string_view hostDir, std::string_view productDir,
+                                    CallSite configOpen, CallSite configRead);

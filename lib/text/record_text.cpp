@@ -6,49 +6,116 @@
 
 namespace {
 
-// Sixteen bytes at a time, since every description of every entry passes here. The compiler gives
-// each operation on a block to all its bytes at once.
+// Every name and description of every entry passes here, so the bytes are looked at eight or
+// sixteen at a time, and each is copied and judged in the same pass.
 using Block = unsigned char __attribute__((vector_size(16)));
+constexpr size_t kBlock = sizeof(Block);
 
-bool HasControlCode(const Block& bytes) {
-  const auto found = (bytes < ' ') | (bytes == 127);
+constexpr uint64_t kEach(unsigned char byte) { return uint64_t{0x0101'0101'0101'0101} * byte; }
+
+// The top bit of each byte of `eight` that is a control code. Each byte is judged on its own, with
+// no carry into the next.
+uint64_t ControlBytes(uint64_t eight) {
+  const uint64_t belowBlank = ~(((eight & kEach(0x7f)) + kEach(0x60)) | eight);
+  const uint64_t notDelete = eight ^ kEach(0x7f);
+  const uint64_t isDelete = ~(((notDelete & kEach(0x7f)) + kEach(0x7f)) | notDelete);
+  return (belowBlank | isDelete) & kEach(0x80);
+}
+
+uint64_t Blanked(uint64_t eight) {
+  const uint64_t mask = (ControlBytes(eight) >> 7) * 0xff;
+  return (eight & ~mask) | (kEach(' ') & mask);
+}
+
+uint64_t EightAt(const char* at) {
+  uint64_t eight;
+  std::memcpy(&eight, at, sizeof eight);
+  return eight;
+}
+
+void PutEight(char* at, uint64_t eight) { std::memcpy(at, &eight, sizeof eight); }
+
+Block BlockAt(const char* at) {
+  Block bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
+}
+
+Block ControlBytes(const Block& bytes) { return Block((bytes < ' ') | (bytes == 127)); }
+
+bool HasAny(const Block& found) {
   uint64_t halves[2];
   std::memcpy(halves, &found, sizeof halves);
   return (halves[0] | halves[1]) != 0;
 }
 
+void PutBlanked(char* at, const Block& bytes) {
+  const Block found = ControlBytes(bytes);
+  const Block blanked = (bytes & ~found) | ((Block{} + ' ') & found);
+  std::memcpy(at, &blanked, sizeof blanked);
+}
+
 }  // namespace
 
 bool RecordText::IsPlain() const {
-  Block bytes;
+  const char* const data = text_.data();
   const size_t size = text_.size();
-  // A file name, of eight to fifteen: its first eight bytes and its last eight fill one block.
-  if (size >= sizeof bytes / 2 && size < sizeof bytes) {
-    std::memcpy(&bytes, text_.data(), sizeof bytes / 2);
-    std::memcpy(reinterpret_cast<char*>(&bytes) + sizeof bytes / 2,
-                text_.data() + size - sizeof bytes / 2, sizeof bytes / 2);
-    return !HasControlCode(bytes);
+  // Eight to sixteen, as a file name: its first eight bytes and its last eight.
+  if (size >= 8 && size <= kBlock) {
+    return (ControlBytes(EightAt(data)) | ControlBytes(EightAt(data + size - 8))) == 0;
   }
-  if (size < sizeof bytes) return std::ranges::none_of(text_, IsControlCode);
-  // The last block ends with the text, and may go over some of the one before.
-  const char* const last = text_.data() + size - sizeof bytes;
-  for (const char* at = text_.data();; at += sizeof bytes) {
-    std::memcpy(&bytes, std::min(at, last), sizeof bytes);
-    if (HasControlCode(bytes)) return false;
-    if (at >= last) return true;
+  if (size < 8) return std::ranges::none_of(text_, IsControlCode);
+  // Most texts hold none, so the blocks are all looked at, and the answer taken once: from the
+  // lowest byte in each place, and from any delete. The last block ends with the text, and may go
+  // over some of the one before.
+  Block lowest = BlockAt(data + size - kBlock);
+  Block deletes = Block(lowest == 127);
+  for (size_t done = 0; done + kBlock < size; done += kBlock) {
+    const Block bytes = BlockAt(data + done);
+    lowest = bytes < lowest ? bytes : lowest;
+    deletes |= Block(bytes == 127);
   }
+  return !HasAny(Block(lowest < ' ') | deletes);
 }
 
+// What a block that overlaps the one before puts again is the same as that one put.
 char* RecordText::CopyTo(char* at) const {
-  char* const end = std::copy(text_.begin(), text_.end(), at);
-  if (!IsPlain()) std::replace_if(at, end, IsControlCode, ' ');
-  return end;
+  const char* const data = text_.data();
+  const size_t size = text_.size();
+  if (size >= 8 && size <= kBlock) {
+    PutEight(at, Blanked(EightAt(data)));
+    PutEight(at + size - 8, Blanked(EightAt(data + size - 8)));
+  } else if (size < 8) {
+    std::transform(data, data + size, at, [](char c) { return IsControlCode(c) ? ' ' : c; });
+  } else {
+    for (size_t done = 0; done + kBlock < size; done += kBlock) {
+      PutBlanked(at + done, BlockAt(data + done));
+    }
+    PutBlanked(at + size - kBlock, BlockAt(data + size - kBlock));
+  }
+  return at + size;
 }
 
 std::string RecordText::Text() const {
-  std::string text(text_);
-  if (!IsPlain()) std::ranges::replace_if(text, IsControlCode, ' ');
+  std::string text(text_.size(), ' ');
+  CopyTo(text.data());
   return text;
+}
+
+void PutNameInSixteen(char* at, const HostString<12>& name) {
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  const std::string_view whole = name.Whole();
+  uint64_t first, rest = 0;
+  std::memcpy(&first, whole.data(), sizeof first);
+  std::memcpy(&rest, whole.data() + sizeof first, whole.size() - sizeof first);
+  Block bytes = Block(Halves{first, rest});
+  // The places past the name's length are blanks, whatever the record holds there.
+  constexpr Block kPlaces = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  const Block pastName = Block(kPlaces >= static_cast<unsigned char>(name.View().size()));
+  const Block blanks = Block{} + ' ';
+  const Block found = ControlBytes(bytes) | pastName;
+  bytes = (bytes & ~found) | (blanks & found);
+  std::memcpy(at, &bytes, sizeof bytes);
 }
 
 // In pieces between the control codes, so that nothing is copied on the way.

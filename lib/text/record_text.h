@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/dos/fields.h"
 #include "lib/text/text_writer.h"
 
 // Codes 0 to 31 and 127.
@@ -27,7 +28,8 @@ class RecordText {
 
   std::string Text() const;
 
-  // Puts the text in place, as it may be shown, and gives where it ends.
+  // Puts the text in place, as it may be shown, and gives where it ends. It judges each byte as it
+  // copies it, so a caller need not ask IsPlain first.
   char* CopyTo(char* at) const;
 
   friend TextWriter& operator<<(TextWriter& writer, const RecordText& record);
@@ -35,3 +37,8 @@ class RecordText {
  private:
   std::string_view text_;
 };
+
+// A name of at most twelve characters, as the board's file records keep them, put in place as it
+// may be shown with blanks after it up to the sixteenth place: all sixteen bytes at `at` are
+// written. Every entry of a file list begins so.
+void PutNameInSixteen(char* at, const HostString<12>& name);

@@ -1,5 +1,6 @@
 #include "lib/text/text_writer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <utility>
@@ -7,37 +8,56 @@
 #include "lib/dos/checked_files.h"
 #include "lib/text/strings.h"
 
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : file_(std::move(other.file_)),
+      replacement_(std::move(other.replacement_)),
+      bytes_(std::move(other.bytes_)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      flushedOfLine_(other.flushedOfLine_) {}
+
 TextWriter::~TextWriter() {
   if (!Out().IsOpen()) return;
   assert(std::uncaught_exceptions() > 0 && "a TextWriter was not closed");
   // The program is ending early; what it had to say until then is still worth having, unless it
   // would take the place of a whole file.
-  if (!replacement_) Ignore(file_.WriteString(buffer_));
+  if (!replacement_) Ignore(file_.WriteString(Text()));
+}
+
+// A file's buffer grows to a block and a little; it is written out whenever it holds a block.
+void TextWriter::Grow(size_t more) {
+  const size_t capacity = std::max({2 * capacity_, size_ + more, size_t{256}});
+  auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+  bytes_ = std::move(bytes);
+  capacity_ = capacity;
 }
 
 size_t TextWriter::LineLength(size_t upTo) const {
-  const size_t lineEnd = std::string_view(buffer_).substr(0, upTo).rfind('\n');
-  return lineEnd == buffer_.npos ? flushedOfLine_ + upTo : upTo - lineEnd - 1;
+  const size_t lineEnd = Text().substr(0, upTo).rfind('\n');
+  return lineEnd == std::string_view::npos ? flushedOfLine_ + upTo : upTo - lineEnd - 1;
 }
 
 TextWriter& TextWriter::operator<<(AtColumn at) {
-  if (std::cmp_greater_equal(LineLength(buffer_.size()), at.column)) *this << endLine;
-  return *this << Blanks(at.column - 1 - static_cast<int64_t>(LineLength(buffer_.size())));
+  if (std::cmp_greater_equal(LineLength(size_), at.column)) *this << endLine;
+  return *this << Blanks(at.column - 1 - static_cast<int64_t>(LineLength(size_)));
 }
 
 // Writes that end in the middle of a page cost the system markedly more.
-void TextWriter::WriteWholeBlocks() { WriteOut(buffer_.size() / kBufferSize * kBufferSize); }
+void TextWriter::WriteWholeBlocks() { WriteOut(size_ / kBufferSize * kBufferSize); }
 
 void TextWriter::WriteOut(size_t count) {
   flushedOfLine_ = LineLength(count);
   File& file = Out();
-  const DosError error = file.WriteString(std::string_view(buffer_).substr(0, count));
-  buffer_.erase(0, Failed(error) ? buffer_.size() : count);
+  const DosError error = file.WriteString(Text().substr(0, count));
+  const size_t kept = Failed(error) ? 0 : size_ - count;
+  if (kept > 0) std::memmove(bytes_.get(), bytes_.get() + count, kept);
+  size_ = kept;
   Check(error, file);
 }
 
 void TextWriter::Flush() {
-  if (Out().IsOpen()) WriteOut(buffer_.size());
+  if (Out().IsOpen()) WriteOut(size_);
 }
 
 void TextWriter::Close() {

@@ -1,6 +1,8 @@
 // Text with CR LF line ends, written to a file through a buffer or gathered in memory.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,20 +31,28 @@ class TextWriter {
   // one whole, and a run that fails or is stopped leaves it so.
   explicit TextWriter(Replacement replacement) : replacement_(std::move(replacement)) {}
 
-  TextWriter(TextWriter&&) = default;
+  TextWriter(TextWriter&& other) noexcept;
+  TextWriter& operator=(TextWriter&&) = delete;
   ~TextWriter();
 
   TextWriter& operator<<(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kBufferSize && Out().IsOpen()) WriteWholeBlocks();
-    return *this;
+    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
+    return Keep(size_ + text.size());
   }
   TextWriter& operator<<(char c) { return *this << std::string_view(&c, 1); }
   TextWriter& operator<<(int) = delete;  // a number says which form it wants
   TextWriter& operator<<(AtColumn at);
 
+  // For text that is put in place rather than copied: room for `most` bytes after what has been
+  // gathered. KeepUpTo then keeps what was put there up to `end`; nothing else may come between.
+  char* Room(size_t most) {
+    if (most > capacity_ - size_) Grow(most);
+    return bytes_.get() + size_;
+  }
+  void KeepUpTo(const char* end) { Keep(end - bytes_.get()); }
+
   // What has been gathered in memory.
-  const std::string& Text() const { return buffer_; }
+  std::string_view Text() const { return {bytes_.get(), size_}; }
 
   void Flush();
   void Close();
@@ -50,6 +60,12 @@ class TextWriter {
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
 
+  TextWriter& Keep(size_t size) {
+    size_ = size;
+    if (size_ >= kBufferSize && Out().IsOpen()) WriteWholeBlocks();
+    return *this;
+  }
+  void Grow(size_t more);
   size_t LineLength(size_t upTo) const;
   void WriteWholeBlocks();
   void WriteOut(size_t count);
@@ -57,7 +73,8 @@ class TextWriter {
 
   File file_;
   std::optional<Replacement> replacement_;
-  std::string buffer_;
+  std::unique_ptr<char[]> bytes_;  // what is not written yet, and room after it
+  size_t size_ = 0, capacity_ = 0;
   size_t flushedOfLine_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "lib/area_move/move.h"
 #include "lib/ui/painting.h"
 #include "misc/clean_up/area_pass.h"
 #include "misc/clean_up/resume.h"
@@ -82,6 +83,13 @@ Areas ReadAreas(std::string_view hostDir) {
           OpenOrFail(hostDir, "FILEPATH.EZY", Access::Read, CallSite{62}))};
 }
 
+// A TEST run may not finish a stopped area move, as a live run does first. It shows the area as
+// the move leaves it: where both numbers name it, only under the new one.
+void PassOverNumberBeingLeft(const Job& job, const std::string& fileBasePath, Areas& areas) {
+  const auto leaving = NumberLeftByStoppedMove({job.hostDir, job.productDir, fileBasePath});
+  if (leaving && *leaving <= std::ssize(areas.names)) areas.names[*leaving - 1].areaName.Set("");
+}
+
 // Gives the number of selected areas, those that are passed over included.
 int CleanSelectedAreas(CleanUp& cleanUp, const Areas& areas, int lastArea) {
   int selected = 0;
@@ -116,9 +124,10 @@ void CleanFileBase(const Job& job) {
   const CleanUpMode mode{.testOnly = job.commandLine.Has("TEST"),
                          .deletes = CleanUpDeletes(config)};
   if (!mode.deletes) LogStep(job, mode.testOnly ? "Running in TEST mode" : "Running in LIVE mode");
-  const Areas areas = ReadAreas(job.hostDir);
+  Areas areas = ReadAreas(job.hostDir);
   const auto host = ReadHostConfig(job.hostDir, CallSite{128}, CallSite{54});
   if (!host) EndWith("■ Unable to locate Ezycom configuration file CONFIG.<node>");
+  if (mode.testOnly) PassOverNumberBeingLeft(job, host->fileBasePath.Text(), areas);
   const auto drives = AnalyseDrives(job, areas.paths);
   // Before the report is begun, so that a second live run started meanwhile ends before it takes
   // this one's note for a stopped run's, or writes over the report.

@@ -1,5 +1,6 @@
 #include "shell/clean_areas/clean_area_editor.h"
 
+#include "lib/area_move/move.h"
 #include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/suite/config.h"
@@ -109,6 +110,8 @@ void CleanAreaEditor(std::string_view hostDir, std::string_view productDir) {
       EndShell("■ Unable to find Files.Ezy and/or FilePath.Ezy");
     }
   }
+  // Else an area half moved shows under both numbers, and a tick given to its old number is lost.
+  FinishStoppedMoveBeforeListing(hostDir, productDir, CallSite{34}, CallSite{38});
   Selection selection(hostDir, productDir);
   ListPosition position{selection.AreaCount(), kLook.area.Height(), LastPage::Stays};
   if (position.count == 0) return ShowErrorStatus("There are no file areas. Press a key");

@@ -1,5 +1,6 @@
 #include "shell/file_viewer/file_viewer.h"
 
+#include "lib/area_move/move.h"
 #include "lib/dos/records.h"
 #include "lib/host/file_base.h"
 #include "lib/suite/shared_files.h"
@@ -69,6 +70,7 @@ ViewResult ViewCleanAreas(std::string_view hostDir, std::string_view productDir)
       !FileExists(JoinPath(hostDir, "FILES.EZY"))) {
     return ViewResult::FileMissing;
   }
+  FinishStoppedMoveBeforeListing(hostDir, productDir, CallSite{135}, CallSite{145});
   const Lines lines = CleanAreaLines(hostDir, productDir);
   Browse(lines, lines.size());
   return ViewResult::Done;

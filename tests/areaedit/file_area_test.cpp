@@ -390,7 +390,6 @@ TEST_F(FileAreaTest, ASavesJournalIsHeldWheneverItIsThere) {
     probing = false;
     return DosError::None;
   };
-  seam.countsOperations = false;
   EXPECT_EQ(EditFileAreas(kEnter, "N\r", kCtrlF10, kEsc), 0);
   seam.beforeFileOperation = {};
   EXPECT_EQ(Area().areaName.Text(), "Names and Toys");

@@ -230,10 +230,20 @@ TEST_F(MoveTest, AMoveOfAnotherShellIsWaitedFor) {
     std::this_thread::sleep_for(kHeld);
     Ignore(otherShell->CloseFile());
   });
+  // What row 24 says while the editor waits, looked at from the waiting thread itself.
+  std::string rowWhileWaiting;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation == FileOperation::Open && path.ends_with("ORVMOVE.JNL")) {
+      rowWhileWaiting = TrimRight(terminal.Row(24));
+    }
+    return DosError::None;
+  };
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(EditFileAreas(Goto(150), Shows(4, 19, "Games")), 0);
+  seam.beforeFileOperation = {};
   EXPECT_GE(std::chrono::steady_clock::now() - start, kHeld);
   letGo.join();
+  EXPECT_EQ(rowWhileWaiting, "Finishing a stopped file area move. DO NOT INTERRUPT");
   EXPECT_TRUE(SnapshotWithoutLog() == moved);
 }
 
@@ -282,6 +292,17 @@ TEST_F(MoveTest, AJournalOfThisBoardIsFinished) {
   }
 }
 
+// A move stopped before area 150 had its records leaves area 99 in use under its old number, and
+// the board counts an upload there meanwhile: the count that goes along is the board's, not the
+// one the journal began with.
+TEST_F(MoveTest, AStoppedMoveCarriesTheCountAsTheBoardKeptIt) {
+  Write(kJournal, BytesOf(PlannedJournal()));
+  Change<FileCount>(kCounts, 99, [](auto& count) { count = 4; });
+  EXPECT_EQ(EditFileAreas(Goto(150), Shows(4, 19, "Games"), Shows(19, 19, "4 ")), 0);
+  EXPECT_EQ(ReadRecords<FileCount>(kCounts).at(149), 4);
+  EXPECT_EQ(ReadRecords<FileCount>(kCounts).at(98), 0);
+}
+
 // A journal that does not match the board changes nothing: not the areas, not their files, not the
 // journal. The editor says so and opens as usual, and while the journal lies there no other move
 // begins.
@@ -303,6 +324,11 @@ TEST_F(MoveTest, AJournalThatDoesNotMatchTheBoardIsLeftAsItIs) {
        [&] {
          journal({});
          name(150, "Charlie");
+         Write(Header(150), Read(Header(1)));
+       }},
+      {"an unused target that lists the files of an area once there",
+       [&] {
+         journal({});
          Write(Header(150), Read(Header(1)));
        }},
       {"the target given a setting by hand, still without a name",
@@ -414,7 +440,6 @@ TEST_F(MoveTest, FilesOfSeveralBlocksMoveWholeOrNotAtAll) {
       const bool hit = operation == each.operation && path.ends_with(each.path);
       return hit && ++count == each.nth ? DosError::DeviceIoError : DosError::None;
     };
-    seam.countsOperations = false;
     EXPECT_EQ(EditFileAreas(MoveTo150()), 57);
     seam.beforeFileOperation = {};
     EXPECT_TRUE(SnapshotWithoutLog() == before);

@@ -21,6 +21,14 @@ class ListsTest : public GeneratorTest {
   static std::string TotalsLine(std::string_view list) { return ReadLines(list).rbegin()[3]; }
 };
 
+// An entry put in room of the size that the formatter asks for, as a list's buffer gives it.
+std::string EntryOf(generator::EntryFormatter& formatter, const FileListHeaderRecord& file,
+                    std::string_view description) {
+  std::string entry(formatter.Longest(description), '?');
+  entry.resize(formatter.Put(entry.data(), file, "05/03/95", description) - entry.data());
+  return entry;
+}
+
 TEST(Entry, HasItsFieldsInFixedColumns) {
   const struct {
     const char* name;
@@ -40,6 +48,7 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
        "TWELVE78.ZIP  1,907M 05/03/95 [ 12k] Text\r\n"},  // 1,907.3 M
       {"A234567890", 2'000'000'000, 1, false, "A234567890    1,907M 05/03/95 [   1] Text\r\n"},
       {"A", 5000, 7, true, "A            Ask the sysop fo [   7] Text\r\n"},
+      {"BAD\x1b[2J.EXE", 0, 0, false, "BAD [2J.EXE       0k 05/03/95 [   0] Text\r\n"},
   };
   ConfigRecord config = DefaultConfig("");
   config.missingText.Set("Ask the sysop for it");
@@ -50,7 +59,7 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
     file.fileSize = c.size;
     file.downloads = c.downloads;
     IsOffline.Set(file, c.offline);
-    EXPECT_EQ(formatter.Entry(file, {1995, 3, 5}, "Text"), c.entry);
+    EXPECT_EQ(EntryOf(formatter, file, "Text"), c.entry);
   }
 }
 
@@ -76,14 +85,21 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {' ' + x(45), {x(41), x(4)}},
       {x(41) + ' ' + x(43), {x(41), x(41), x(2)}},
       {x(41) + " y z", {x(41), " y z"}},
+      // Control codes are blanks before the lines are cut, on one line or on several.
+      {"a\x1b"
+       "b\r\n",
+       {"a b  "}},
+      {x(40) + "\ty", {x(40), "y"}},
+      {x(39) + "\r\n" + x(5), {x(39) + ' ', x(5)}},
+      {"\x01\x02\x03", {""}},
   };
   for (const auto& c : cases) {
     ConfigRecord config = DefaultConfig("");
     WrapsDescriptions.Set(config, c.wrap);
     std::string expected;
     for (const std::string& line : c.lines) expected += Blanks(37) + line + "\r\n";
-    EXPECT_EQ(generator::EntryFormatter(config).Entry({}, {}, c.description).substr(37),
-              expected.substr(37))
+    generator::EntryFormatter formatter(config);
+    EXPECT_EQ(EntryOf(formatter, {}, c.description).substr(37), expected.substr(37))
         << c.description;
   }
 }
@@ -210,6 +226,31 @@ TEST_F(ListsTest, TakeOnlyTheirAreasAndFiles) {
   ASSERT_EQ(Generate(), 0);
   EXPECT_EQ(Contents("ALLFILES.LST"), "1: DAY30 DAY31 2: OFF 3: ANY 6: CD ");
   EXPECT_EQ(Contents("NEWFILES.LST"), "1: DAY30 2: 3: 6: ");
+}
+
+// An entry is put into the first list that takes it and copied from there into the others, over
+// several of that list's blocks.
+TEST_F(ListsTest, GiveEveryListTheSameEntryPastAFullBuffer) {
+  BoardFileArea area{"Fresh"};
+  for (int n = 1; n <= 2000; ++n) {
+    area.files.push_back({.name = "F" + Decimal(n) + ".ZIP",
+                          .date = kTestTime.date,
+                          .downloads = n % 7,
+                          .description = "New file number " + Decimal(n)});
+  }
+  BuildBoard({.fileAreas = {area}});
+  ASSERT_EQ(Generate(), 0);
+  const auto entries = [](std::string_view list) {
+    Lines found;
+    for (const std::string& line : ReadLines(list)) {
+      if (line.starts_with('F')) found.push_back(line);
+    }
+    return found;
+  };
+  const Lines all = entries("ALLFILES.LST");
+  ASSERT_EQ(all.size(), 2000u);
+  EXPECT_EQ(all.back().substr(0, 6) + all.back().substr(37), "F2000.New file number 2000");
+  EXPECT_EQ(entries("NEWFILES.LST"), all);
 }
 
 TEST_F(ListsTest, AreNotWrittenOverAnotherListOrAFileOfTheSuite) {

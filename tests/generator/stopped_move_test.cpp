@@ -66,4 +66,14 @@ TEST_F(StoppedMoveTest, AJournalThatDoesNotMatchTheBoardIsLeftAsItIs) {
   EXPECT_EQ(Logged().front(), "■ ORVMOVE.JNL does not match the board and was left as it is");
 }
 
+// Wherever a move is stopped or fails, the next run lists the area once, under one number.
+TEST_F(StoppedMoveTest, AnAreaIsListedOnceWhereverItsMoveStopped) {
+  ForEachFault([] { return MoveArea(1, 3); },
+               [&](const Outcome&) {
+                 EXPECT_EQ(Generate(), 0);
+                 EXPECT_THAT(ListedAreas(), ElementsAre(HasSubstr(": Tools ")));
+                 EXPECT_EQ(TimesListed("A.ZIP"), 1);
+               });
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "lib/dos/paths.h"
+#include "lib/host/file_base.h"
 #include "lib/text/bulletin.h"
 #include "lib/text/record_text.h"
 #include "lib/text/strings.h"
@@ -339,6 +340,33 @@ TEST(Strings, ShowRecordTextWithoutControlCodes) {
   }
 }
 
+// A name fills sixteen places: its own characters as they are shown, then blanks, also where a
+// damaged record holds more than its length says.
+TEST(Strings, PutANameInSixteenPlaces) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view stored;
+    int length;
+    std::string_view shown;
+  } cases[] = {
+      {"README.TXT", 10, "README.TXT      "},
+      {"A", 1, "A               "},
+      {"", 0, "                "},
+      {"ABCDEFGHIJK\x7f"sv, 12, "ABCDEFGHIJK     "},
+      {"ABC\x1bXYZ12345"sv, 5, "ABC X           "},
+      {"\x01\x02TWELVE.ZIP"sv, 12, "  TWELVE.ZIP    "},
+  };
+  for (const auto& c : cases) {
+    FileListHeaderRecord file;
+    file.fileName.Set(c.stored);
+    // The length is the field's first byte.
+    BytesOf(file.fileName)[0] = static_cast<char>(c.length);
+    std::string put(20, '?');
+    PutNameInSixteen(put.data(), file.fileName);
+    EXPECT_EQ(put, std::string(c.shown) + "????") << c.stored;
+  }
+}
+
 TEST(Paths, AreJoinedAndJudged) {
   EXPECT_EQ(JoinPath("C:\\EZY\\", "A"), "C:\\EZY\\A");
   EXPECT_EQ(JoinPath("C:", "A"), "C:\\A");
@@ -402,7 +430,7 @@ TEST_F(TextFiles, ABulletinPairIsWhollyOldOrWhollyNewWhereverItsWritingFailsOrIs
   // More than a buffer, so that some of it reaches the disk before the end.
   Bulletin gathered;
   gathered << Bright(Red) << std::string(100'000, 'x') << endLine;
-  const std::string ansi = gathered.ansi.Text(), plain = gathered.plain.Text();
+  const std::string ansi(gathered.ansi.Text()), plain(gathered.plain.Text());
   Write("TEST.ANS", "old ansi");
   Write("TEST.ASC", "old plain");
   const auto workFiles = [this] {

@@ -12,8 +12,18 @@ TEST_F(MiscTest, FunctionsThatReadTheFileAreasFinishAStoppedMoveFirst) {
     const char* line;
     bool finishes;
   } cases[] = {
-      {"/FBCL TEST", true}, {"/CLEAN", true}, {"/DIRS", true},  {"/U=JOE", true},
-      {"/FILD", true},      {"/MSGD", false}, {"/STAT", false},
+      {"/FBCL", true},
+      {"/CLEAN", true},
+      {"/DIRS", true},
+      {"/U=JOE", true},
+      {"/FILD", true},
+      {"/MSGD", false},
+      {"/STAT", false},
+      // A clean-up in TEST mode changes nothing on the board, and it ends the program before the
+      // functions after it.
+      {"/FBCL TEST", false},
+      {"/FBCL TEST /DIRS", false},
+      {"/CLEAN /FBCL TEST", true},
   };
   BuildBoard({.fileAreas = {{"Tools", {{"A.ZIP"}}}, {}, {}}});
   const Snapshot fresh = TakeSnapshot();
@@ -34,6 +44,29 @@ TEST_F(MiscTest, FunctionsThatReadTheFileAreasFinishAStoppedMoveFirst) {
       EXPECT_EQ(Read("C:\\EZY\\FILES.EZY"), areas);
     }
   }
+}
+
+// A clean-up in TEST mode leaves the move as it is, and shows the area once, under the number that
+// the move gives it.
+TEST_F(MiscTest, ACleanUpInTestModeShowsTheAreaOnceAndLeavesTheMove) {
+  BuildBoard({.fileAreas = {{"Tools", {{"A.ZIP"}}}, {}, {}}});
+  ASSERT_EQ(StopMoveWithTheAreaTwice(1, 3), 57);
+  const auto board = [this] {
+    Snapshot snapshot = TakeSnapshot();
+    for (const char* ours : {"c/ORVANTA/ORVANTA.LOG", "c/ORVANTA/ORVCLEAN.RES"}) {
+      snapshot.erase(ours);
+    }
+    return snapshot;
+  };
+  const Snapshot before = board();
+  EXPECT_EQ(Misc("/FBCL TEST"), 0);
+  EXPECT_TRUE(board() == before);
+  const Lines report = ReadLines("ORVCLEAN.RES");
+  EXPECT_THAT(report, testing::Contains("    3 Tools"));
+  EXPECT_THAT(report, Not(testing::Contains("    1 Tools")));
+  EXPECT_EQ(std::ranges::count_if(
+                report, [](auto& line) { return line.find("A.ZIP") != std::string::npos; }),
+            1);
 }
 
 // One that does not match the board is logged and left, and the function goes on.

@@ -26,6 +26,11 @@ class Files : public BoardTest {
     fs::create_directories(Native(path).parent_path());
     std::ofstream(Native(path)) << bytes;
   }
+
+  std::string ReadNative(const std::string& path) const {
+    std::ifstream file(Native(path));
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
 };
 
 TEST_F(Files, AreFoundWhateverTheirCaseAndSeparators) {
@@ -80,6 +85,13 @@ TEST_F(Files, LookUpsSeeWhatOthersDoAtOnce) {
     EXPECT_FALSE(Failed(CreateEmptyFile("OURS" + number)));
     Put("ORVANTA/New" + number, "x");
     EXPECT_TRUE(FileExists("NEW" + number));
+    // Opened or created, the name stands for the entry there in its other spelling.
+    auto opened = OpenOrCreateFile("NEW" + number);
+    ASSERT_TRUE(opened) << number;
+    EXPECT_FALSE(Failed(opened->WriteString("y")));
+    EXPECT_FALSE(Failed(opened->CloseFile()));
+    EXPECT_EQ(ReadNative("ORVANTA/New" + number), "y") << number;
+    EXPECT_FALSE(fs::exists(Native("ORVANTA/NEW" + number))) << number;
     fs::rename(Native("ORVANTA/New" + number), Native("ORVANTA/Old" + number));
     EXPECT_FALSE(FileExists("NEW" + number));
     EXPECT_FALSE(Failed(DeleteFile("OLD" + number)));
@@ -346,6 +358,26 @@ TEST_F(Files, AnAppenderWaitsForAReplacementAndWritesToTheNewFile) {
   ASSERT_EQ(read(ready[0], &none, 1), 0);
   EXPECT_FALSE(Failed(OpenForAppending("A.LOG")->WriteString("line")));
   EXPECT_EQ(Read("A.LOG"), "new line");
+}
+
+// Another program may put a new file in the name's place just as we open it, before we have
+// claimed it. What we write then goes to the one under the name, not to the discarded one.
+TEST_F(Files, AWriterOfAFileReplacedAsItOpensWritesToTheNewOne) {
+  Write("A.DAT", "old");
+  Put("ORVANTA/NEWER", "new");
+  bool replaced = false;
+  seam.beforeFileOperation = [&](FileOperation operation, std::string_view path) {
+    if (operation == FileOperation::Open && path == "A.DAT" && !std::exchange(replaced, true)) {
+      fs::rename(Native("ORVANTA/NEWER"), Native("ORVANTA/A.DAT"));
+    }
+    return DosError::None;
+  };
+  auto file = OpenFile("A.DAT", Access::ReadWrite);
+  seam.beforeFileOperation = {};
+  ASSERT_TRUE(replaced && file);
+  EXPECT_FALSE(Failed(file->WriteString("NEW")));
+  EXPECT_FALSE(Failed(file->CloseFile()));
+  EXPECT_EQ(ReadNative("ORVANTA/A.DAT"), "NEW");
 }
 
 TEST_F(Files, ACopyIsWholeOrNotThere) {

@@ -5,6 +5,7 @@
 #include "shell/clean_areas/clean_area_editor.h"
 #include "shell/file_viewer/file_viewer.h"
 #include "tests/support/board_test.h"
+#include "tests/support/stopped_move.h"
 
 namespace {
 
@@ -109,6 +110,14 @@ TEST_F(CleanAreas, AFailedSaveIsReportedAndLeavesTheSettingsWhole) {
       });
 }
 
+// A file area move stopped with area 1 under both numbers is finished first, so that the area shows
+// once, and a tick is given to the number that it has.
+TEST_F(CleanAreas, AStoppedMoveIsFinishedFirst) {
+  ASSERT_EQ(StopMoveWithTheAreaTwice(1, 2), 57);
+  EXPECT_EQ(Edit(ExpectAt(5, 26, "[Unused]"), ExpectAt(6, 26, "Area 1"), kEsc), 0);
+  EXPECT_TRUE(IsMissing(kBoardProductDir + "\\ORVMOVE.JNL"));
+}
+
 class FileViewer : public TwentyAreas {
  protected:
   template <class... Steps>
@@ -168,6 +177,11 @@ TEST_F(FileViewer, TellsAnEmptyFileFromAnUnreadableOne) {
 TEST_F(FileViewer, ListsTheTickedAreasThatExist) {
   Configure([](ConfigRecord& config) { SetCleanArea(config, 1, false); });
   View(ViewMode::CleanAreas, ExpectLine(1, "    2"), kEnd, ExpectLine(17, "   20  Area 20"), kEsc);
+
+  // Area 1 moved to 2 and stopped there, with both numbers ticked, shows once.
+  Configure([](ConfigRecord& config) { SetCleanArea(config, 1, true); });
+  ASSERT_EQ(StopMoveWithTheAreaTwice(1, 2), 57);
+  View(ViewMode::CleanAreas, ExpectLine(1, "    1"), ExpectLine(2, "    2  Area 1"), kEsc);
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ void BoardTest::FailOn(FileOperation operation, std::string_view pathEnd, DosErr
   seam.beforeFileOperation = [=, end = UpperCase(pathEnd)](FileOperation done, auto path) {
     return done == operation && UpperCase(path).ends_with(end) ? error : DosError::None;
   };
-  seam.countsOperations = false;
 }
 
 void BoardTest::ForEachFault(const std::function<int()>& run,
@@ -130,7 +129,6 @@ void BoardTest::ForEachFault(const std::function<int()>& run,
       onHit("operation " + Decimal(target) + ", on " + std::string(path));
       return fault.error;
     };
-    seam.countsOperations = true;
   };
   const auto checkWith = [this, &check](const Outcome& outcome) {
     SCOPED_TRACE((outcome.killed ? "stopped dead at " : "failing ") + outcome.where);

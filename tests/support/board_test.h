@@ -65,8 +65,7 @@ class BoardTest : public testing::Test {
   // Runs a program's body in this process and gives its errorlevel. terminal.output starts afresh.
   int Run(const ProgramBody& body, const std::string& commandLine = "", Role role = Role::Batch);
 
-  // Every operation of the kind on a path that ends so, whatever its case, fails from now on. As it
-  // picks by name, the program may meanwhile work on several threads.
+  // Every operation of the kind on a path that ends so, whatever its case, fails from now on.
   static void FailOn(FileOperation operation, std::string_view pathEnd, DosError error);
 
   struct Outcome {

@@ -5,6 +5,12 @@
 #include "platform/seam.h"
 #include "tools/board/board.h"
 
+int MoveArea(int64_t source, int64_t target) {
+  const AreaMove move{{kBoardHostDir, kBoardProductDir, kBoardFileBase}, source, target};
+  return RunProgram(
+      [&](const std::string&) { MoveFileArea(move, {kBoardProductDir + "\\ORVANTA.LOG"}); }, "");
+}
+
 // The second write to FILES.EZY, which erases the source, fails, and so does taking back the first.
 int StopMoveWithTheAreaTwice(int64_t source, int64_t target) {
   int writes = 0;
@@ -12,10 +18,7 @@ int StopMoveWithTheAreaTwice(int64_t source, int64_t target) {
     const bool fails = operation == FileOperation::Write && path.ends_with("FILES.EZY");
     return fails && ++writes > 1 ? DosError::DeviceIoError : DosError::None;
   };
-  seam.countsOperations = false;
-  const AreaMove move{{kBoardHostDir, kBoardProductDir, kBoardFileBase}, source, target};
-  const int errorlevel = RunProgram(
-      [&](const std::string&) { MoveFileArea(move, {kBoardProductDir + "\\ORVANTA.LOG"}); }, "");
+  const int errorlevel = MoveArea(source, target);
   seam.beforeFileOperation = {};
   return errorlevel;
 }

@@ -6,3 +6,6 @@
 
 // Gives the errorlevel of the stopped move. Its journal is left for the next program.
 int StopMoveWithTheAreaTwice(int64_t source, int64_t target);
+
+// The move as the file area editor makes it, with the faults that the test injects.
+int MoveArea(int64_t source, int64_t target);

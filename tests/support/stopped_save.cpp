@@ -14,7 +14,6 @@ int StopSaveHalfDone(int64_t area, const std::function<void(FileArea&)>& edit) {
         path.ends_with("\\FILES.EZY") || (path.ends_with("\\FILEPATH.EZY") && ++pathWrites > 1);
     return fails ? DosError::DeviceIoError : DosError::None;
   };
-  seam.countsOperations = false;
   const int errorlevel = RunProgram(
       [&](const std::string&) {
         FileAreaFiles files = FileAreaFiles::ToWrite(kBoardHostDir);
