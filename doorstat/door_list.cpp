@@ -1,5 +1,7 @@
 #include "doorstat/door_list.h"
 
+#include <algorithm>
+
 #include "lib/text/numbers.h"
 #include "lib/text/record_text.h"
 #include "lib/text/strings.h"
@@ -21,10 +23,14 @@ std::string InPairs(int32_t number, char separator) {
   return digits.substr(0, 2) + separator + digits.substr(2, 2) + separator + digits.substr(4, 2);
 }
 
+// A door numbered 1000 or more takes its extra digits from the end of the name, which is mostly
+// padding, so that the calls and the date keep their columns and the line fits the screen.
 std::string DoorLine(const Door& door, const char* beforeTime) {
   const DoorRecord& record = door.record;
-  return '#' + FormatUsing(door.number, "### ", Overflow::Widen) +
-         "Name: " + std::string(record.doorName.Whole()) +
+  const std::string number = FormatUsing(door.number, "### ", Overflow::Widen);
+  std::string_view name = record.doorName.Whole();
+  name.remove_suffix(std::min(name.size(), number.size() - 4));
+  return '#' + number + "Name: " + std::string(name) +
          " Calls:" + FormatFigure(Count(record.doorCalls), "##,### ") +
          "Last: " + InPairs(record.changeDate, '/') + beforeTime + InPairs(record.changeTime, ':');
 }

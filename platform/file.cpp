@@ -45,11 +45,15 @@ Result<File> TryCreateAnew(std::string_view dosPath, Sharing sharing) {
   const auto path = Resolve(dosPath);
   if (!path) return path.Error();
   const std::string nativePath = path->Whole();
+  // What has the name decides whether it may go, so a look that fails removes nothing.
+  if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
   struct stat existing;
   if (lstat(nativePath.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) return DosError::AccessDenied;
     if (S_ISREG(existing.st_mode) && IsReadOnly(existing)) return DosError::ReadOnlyConflict;
     if (S_ISREG(existing.st_mode) && IsWriteDenied(nativePath)) return DosError::SharingConflict;
+  } else if (errno != ENOENT) {
+    return LastSystemError();
   }
   if (DosError error = seam.Fault(FileOperation::Create, dosPath); Failed(error)) {
     return RefineCreateError(error, *path);
@@ -241,9 +245,18 @@ Result<File> CreateNewFile(std::string_view path) {
 Result<File> OpenOrCreateOwnFile(std::string_view dosPath, Sharing sharing) {
   const auto path = Resolve(dosPath);
   if (!path) return path.Error();
-  struct stat existing;
-  const bool foreign = path->exists && lstat(path->Whole().c_str(), &existing) == 0 &&
-                       (S_ISLNK(existing.st_mode) || existing.st_nlink > 1);
+  // Taken for our own only when the look succeeds: a second name of the user file, kept because
+  // the look failed, would be emptied with the journal.
+  bool foreign = false;
+  if (path->exists) {
+    if (DosError error = seam.Fault(FileOperation::Stat, dosPath); Failed(error)) return error;
+    struct stat existing;
+    if (lstat(path->Whole().c_str(), &existing) == 0) {
+      foreign = S_ISLNK(existing.st_mode) || existing.st_nlink > 1;
+    } else if (errno != ENOENT) {
+      return LastSystemError();
+    }
+  }
   if (foreign)
     return Open(dosPath, {.access = Access::ReadWrite, .sharing = sharing, .anew = true});
   return Open(dosPath, {Access::ReadWrite, sharing, WhenBusy::Fail, O_CREAT | O_NOFOLLOW});

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -45,7 +46,10 @@ DosError RenameOver(const std::string& from, const std::string& to) {
 Result<File> CreateWorkFile(const std::string& nativePath, std::string_view dosPath) {
   if (IsWriteDenied(nativePath)) return DosError::SharingConflict;
   if (DosError error = seam.Fault(FileOperation::Create, dosPath); Failed(error)) return error;
-  unlink(nativePath.c_str());  // what a stopped run left
+  // What a stopped run left goes. A folder stays, and the create says that the name is taken.
+  if (unlink(nativePath.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
+    return LastSystemError();
+  }
   const int descriptor = open(nativePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (descriptor < 0) return LastSystemError();
   ClaimSharing(descriptor, Access::Write, Sharing::DenyWrite);

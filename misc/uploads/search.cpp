@@ -1,4 +1,5 @@
 // U=: searches the file base for one user's uploads.
+#include <algorithm>
 #include <limits>
 
 #include "lib/host/file_base.h"
@@ -8,6 +9,7 @@
 #include "misc/uploads/uploads_file.h"
 #include "platform/file_system.h"
 #include "platform/replacement.h"
+#include "platform/screen.h"
 
 namespace misc {
 namespace {
@@ -19,9 +21,22 @@ bool IsUploadedBy(const FileListHeaderRecord& file, std::string_view user) {
   return Contains(UpperCase(Pad(file.uploader.View(), file.uploader.kWidth)), user);
 }
 
+constexpr std::string_view kSearching = "■ Processing uploads for: ";
+
+// The count stands at column 65, but one of 100,000 or more begins further left, in the blanks
+// after the area's name, so that the line ends within the screen.
+void PrintAreaCount(int64_t count) {
+  const std::string text = PrintedNumber(count) + "  uploads";
+  constexpr int kAfterLongestName =
+      static_cast<int>(kSearching.size()) + decltype(FileAreaRecord::areaName)::kWidth + 2;
+  const int fitting = kScreenColumns + 1 - static_cast<int>(text.size());
+  PrintToColumn(std::max(kAfterLongestName, std::min(65, fitting)));
+  PrintLine(text);
+}
+
 void SearchArea(std::string_view areaName, const std::string& headerPath, std::string_view user,
                 Uploads& uploads) {
-  Print("■ Processing uploads for: " + std::string(areaName));
+  Print(std::string(kSearching) + std::string(areaName));
   if (!FileExists(headerPath)) return PrintLine();
   const auto header = OpenFile(headerPath, Access::Read);
   CheckPath(header.Error(), headerPath);
@@ -36,8 +51,7 @@ void SearchArea(std::string_view areaName, const std::string& headerPath, std::s
     upload.fileDate = ConvertPackedDate(file.fileDate);
     upload.downloads = file.downloads;
   });
-  PrintToColumn(65);
-  PrintLine(PrintedNumber(uploads.size() - before) + "  uploads");
+  PrintAreaCount(static_cast<int64_t>(uploads.size() - before));
 }
 
 template <class T>

@@ -179,6 +179,25 @@ TEST_F(DoorStats, ExportsACountTooWideForItsColumnShortened) {
   for (const std::string& line : ReadLines("ORVDOOR.TXT")) EXPECT_LE(line.size(), 79u) << line;
 }
 
+// From door 1000 the number takes its extra digit from the end of the name, padding or not, so that
+// the calls and the date keep their columns.
+TEST_F(DoorStats, ExportsADoorNumberedFromAThousandInTheLineOfTheOthers) {
+  WriteDoors(1001);
+  auto doors = ReadRecords<DoorRecord>(kDoorFile);
+  doors[1000].doorName.Set("THE LONGEST DOOR NAME THERE IS");
+  Write(kDoorFile, {reinterpret_cast<const char*>(doors.data()), doors.size() * sizeof doors[0]});
+  EXPECT_EQ(Says("-E"), "■ 1001 doors exported\n");
+  const Lines lines = ReadLines("ORVDOOR.TXT");
+  ASSERT_EQ(lines.size(), 1002u);
+  EXPECT_EQ(lines[998],
+            "#999 Name: " + Pad("DOOR 999", 30) + " Calls: 9,990 Last: 31/12/99 @00:00:05");
+  EXPECT_EQ(lines[999],
+            "#1000 Name: " + Pad("DOOR 1000", 29) + " Calls:10,000 Last: 31/12/99 @00:00:05");
+  EXPECT_EQ(lines[1000],
+            "#1001 Name: THE LONGEST DOOR NAME THERE I Calls:10,010 Last: 31/12/99 @00:00:05");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+}
+
 TEST_F(DoorStats, ShowsEveryDoorOnSomePage) {
   const std::string more = "Press Any Key to continue";
   const std::string end = "End of list : Press HOME to relist, ESC to exit";

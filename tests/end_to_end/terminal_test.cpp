@@ -209,6 +209,7 @@ TEST_F(SlowLine, ADownIsOneKeyWithinTheWaitAndAfterItTheEscActsAndTheRestIsDropp
     std::chrono::milliseconds apart;
     bool oneKey;
     const char* rest = "[B";
+    const char* saved = "abc\r\n";
   } cases[] = {
       {"", 60ms, true},
       {"300", 200ms, true},
@@ -217,6 +218,8 @@ TEST_F(SlowLine, ADownIsOneKeyWithinTheWaitAndAfterItTheEscActsAndTheRestIsDropp
       {"30", 120ms, false},
       {"", 250ms, false, "\x1b[D"},
       {"", 250ms, false, "\x1bOA"},
+      // Well after the Esc an arrow is the sysop's own, and answers the question as No.
+      {"", 700ms, false, "\x1b[B", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ESCDELAY=" << c.escDelay << ", " << c.apart.count()
@@ -235,7 +238,7 @@ TEST_F(SlowLine, ADownIsOneKeyWithinTheWaitAndAfterItTheEscActsAndTheRestIsDropp
     terminal.Settle();
     terminal.Send("\x1b");
     terminal.WaitFor("Congratulations");
-    EXPECT_EQ(Read("ORVANTA.NOT"), c.oneKey ? "abc\r\n   d\r\n" : "abc\r\n");
+    EXPECT_EQ(Read("ORVANTA.NOT"), c.oneKey ? "abc\r\n   d\r\n" : c.saved);
   }
 }
 

@@ -51,6 +51,18 @@ TEST_F(MiscTest, UploadsHeaderStopsAtItsLargestValues) {
   Misc("/VIEW");
 }
 
+// A count of six digits, which would end the line past the screen's edge at column 65, begins one
+// column further left; a smaller count keeps to column 65.
+TEST_F(MiscTest, UploadsOfAHundredThousandInAnAreaKeepToTheScreen) {
+  BuildBoard({.fileAreas = {{"Games", std::vector(100'000, UploadBy("Ann", "A"))},
+                            {"Art", {UploadBy("Ann", "B")}}}});
+  EXPECT_EQ(Misc("/U=ANN"), 0);
+  EXPECT_THAT(terminal.output,
+              HasSubstr(Pad("■ Processing uploads for: Games", 63) + " 100000   uploads\n"));
+  EXPECT_THAT(terminal.output,
+              HasSubstr(Pad("■ Processing uploads for: Art", 64) + " 1   uploads\n"));
+}
+
 TEST_F(MiscTest, AnOldHostGetsAnEmptyUploadsList) {
   BuildBoard({.version = "1.02"});
   EXPECT_EQ(Misc("/UPEX /U=ANN"), 0);

@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -128,6 +130,8 @@ TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
   Put("ORVANTA/Games/a", "x");
   Put("elsewhere/real", "old");
   fs::create_symlink(Native("elsewhere/real"), Native("ORVANTA/LINKED"));
+  Put("ORVANTA/ORVANTA.NOW", "");
+  Put("ORVANTA/ORVCLEAN.JNL", "");
   const struct {
     FileOperation failing;
     const char* pathEnd;
@@ -142,6 +146,9 @@ TEST_F(Files, ALookUpThatFailsIsNeitherThereNorMissing) {
       {FileOperation::Stat, "ORVANTA.CFG",
        [] { return OpenFile("ORVANTA.CFG", Access::Read)->FileLength().Error(); }},
       {FileOperation::Stat, "LINKED", [] { return ReplaceFile("LINKED", "new"); }},
+      {FileOperation::Stat, "ORVANTA.NOW", [] { return CreateEmptyFile("ORVANTA.NOW"); }},
+      {FileOperation::Stat, "ORVCLEAN.JNL",
+       [] { return OpenOrCreateOwnFile("ORVCLEAN.JNL").Error(); }},
   };
   for (DosError error : {DosError::DeviceIoError, DosError::AccessDenied}) {
     for (const auto& c : cases) {
@@ -321,6 +328,29 @@ TEST_F(Files, AReplacedOneKeepsItsLinkOwnerAndPermissions) {
   stat(real.c_str(), &status);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
   EXPECT_TRUE(!givenAway || (status.st_uid == 1234 && status.st_gid == 4321));
+}
+
+// A work file of a stopped run that may not be removed is no "file already exists": the sysop must
+// learn why it stays.
+TEST_F(Files, AWorkFileLeftThatCannotBeRemovedGivesItsOwnError) {
+  Write("A", "old");
+  const std::string work = Native("ORVANTA/.A.orvanta-new");
+  Put("ORVANTA/.A.orvanta-new", "left");
+  const int descriptor = open(work.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  int flags = 0;
+  const auto setFlags = [&](int set) { return ioctl(descriptor, FS_IOC_SETFLAGS, &set) == 0; };
+  const bool pinned =
+      ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && setFlags(flags | FS_IMMUTABLE_FL);
+  if (pinned) {
+    EXPECT_EQ(ReplaceFile("A", "new"), DosError::AccessDenied);
+    EXPECT_TRUE(setFlags(flags));
+  }
+  close(descriptor);
+  if (!pinned) GTEST_SKIP() << "this file system or user cannot make a file undeletable";
+  EXPECT_EQ(Read("A"), "old");
+  EXPECT_FALSE(Failed(ReplaceFile("A", "new")));
+  EXPECT_EQ(Read("A"), "new");
 }
 
 // A new file takes the old one's name only once it is on the disk and its close has not failed.
