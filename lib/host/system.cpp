@@ -43,7 +43,11 @@ std::string AreaDirectory(std::string_view basePath, int64_t area) {
 
 std::string AreaFileName(std::string_view basePath, int64_t area, std::string_view prefix,
                          std::string_view extension) {
-  return JoinPath(AreaDirectory(basePath, area), prefix) + ZeroPadded(area, 5).append(extension);
+  // Put together in one piece, as each area's files are named on every run.
+  std::string name = AreaDirectory(basePath, area);
+  const std::string number = ZeroPadded(area, 5);
+  name.reserve(name.size() + 1 + prefix.size() + number.size() + extension.size());
+  return name.append("\\").append(prefix).append(number).append(extension);
 }
 
 std::string ColourCode(int attribute) {
