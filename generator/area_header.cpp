@@ -35,9 +35,13 @@ struct ValueLine {
   std::vector<ColourChange> changes;
 
   // The line's last character closes the frame, wherever the template has it.
-  ValueLine(const std::string& pattern, std::initializer_list<ColourChange> colours)
-      : text(Fit(pattern, kLastColumn - 1)), changes(colours) {
+  ValueLine(const std::string& pattern, std::initializer_list<ColourChange> colours) {
+    const std::string_view start = std::string_view(pattern).substr(0, kLastColumn - 1);
+    text.reserve(kLastColumn);
+    text.append(start).append(kLastColumn - 1 - start.size(), ' ');
     if (!pattern.empty()) text += pattern.back();
+    changes.reserve(colours.size() + 1);
+    changes.assign(colours);
     changes.push_back({A, kLastColumn});
   }
 

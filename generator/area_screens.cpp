@@ -8,6 +8,16 @@ namespace {
 
 const Ansi kFrame = Bright(Blue), kValue = Bright(White), kTotal = Bright(Cyan);
 
+// A row of a table, with room for a figure that takes more than its field.
+constexpr size_t kScreenRowRoom = 100;
+
+// Onto the end of `row`, as it may be shown.
+void PutRecordText(std::string& row, std::string_view text) {
+  const size_t at = row.size();
+  row.resize(at + text.size());
+  RecordText(text).CopyTo(&row[at]);
+}
+
 void WriteTitleBox(Bulletin& screen, std::string_view indent, std::string_view title,
                    DateOrder order) {
   const std::string rule = Repeat('═', 76);
@@ -41,8 +51,12 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
 }
 
 void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
-  std::string row = " │  " + Blanks(3) + "  │ " + RecordText(Pad(area.Name(), 30)).Text() + " │ " +
-                    Blanks(6) + "  │  " + Blanks(6) + " │  " + Blanks(11) + "  │";
+  std::string row;
+  row.reserve(kScreenRowRoom);
+  row.append(" │  ").append(3, ' ').append("  │ ");
+  PutRecordText(row, Pad(area.Name(), 30));
+  row.append(" │ ").append(6, ' ').append("  │  ").append(6, ' ').append(" │  ").append(11, ' ');
+  row.append("  │");
   const FigureField fields[] = {{5, Whole(area.number), "###"},
                                 {45, Count(figures.files), "##,###"},
                                 {56, Count(figures.downloads), "##,###"},
@@ -105,9 +119,12 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
 void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
   // An area whose file names are all empty has an empty name here, and its row is that much
   // shorter.
-  const std::string mostName = RecordText(figures.mostName).Text();
-  const int nameEnd = 3 + mostName.size();
-  std::string row = "│ " + mostName + "│  " + Blanks(6) + " │ " + Blanks(9);
+  std::string row;
+  row.reserve(kScreenRowRoom);
+  row.append("│ ");
+  PutRecordText(row, figures.mostName);
+  const int nameEnd = row.size() + 1;
+  row.append("│  ").append(6, ' ').append(" │ ").append(9, ' ');
   const FigureField fields[] = {
       {nameEnd + 3, Count(figures.mostCount), "##,###"},
       {nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), "#,###,###"}};

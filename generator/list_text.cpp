@@ -21,6 +21,9 @@ constexpr AreaHeaderStyle kStyles[] = {
     {"*STAR", '*', '*', '*', '*', '*', '*'},
 };
 
+// What goes before and after an area's footer.
+constexpr std::string_view kBlankLine = " \r\n";
+
 // A line of a frame, onto the end of `block`.
 void PutFramed(std::string& block, char left, std::string_view text, char right) {
   block.append(1, ' ').append(1, left).append(text).append(1, right).append(endLine);
@@ -62,9 +65,13 @@ std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& a
   PutFigureAt(lines[1], 11, Count(shown.files), "#,###");
   PutFigureAt(lines[3], 53, Count(area.mostCount), "#,###");
   PutAt(lines[3], 35, RecordText(area.mostName).Text());
-  std::string block = " \r\n";
+  std::string block;
+  size_t size = 2 * kBlankLine.size();
+  for (const std::string& line : lines) size += line.size() + endLine.size();
+  block.reserve(size);
+  block.append(kBlankLine);
   for (const std::string& line : lines) block.append(line).append(endLine);
-  return block.append(" \r\n");
+  return block.append(kBlankLine);
 }
 
 std::string ListFooter(Lines lines, std::string_view date, const Tally& shown, int64_t areas) {
