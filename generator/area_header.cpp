@@ -159,7 +159,12 @@ std::string AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
   const ConfigRecord& config = run_.config;
   const Lines& pattern = run_.headerTemplate;
   const ColourCodes& codes = colourCodes_;
+  // Room for each line with its colour codes, so that the text is not moved as it grows.
+  constexpr size_t kCodesOfALine = 64;
+  size_t room = boardLine_.size() + kLastColumn + kCodesOfALine;
+  for (const std::string& line : pattern) room += line.size() + kCodesOfALine;
   std::string text;
+  text.reserve(room);
   const auto putFrame = [&](int line) {
     text.append(CodeOf(codes, A)).append(pattern[line]) += endLine;
   };

@@ -59,18 +59,24 @@ std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
 // The figures go in from the right, so that one which must push the rest of its line on moves
 // none that is still to come.
 
-std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& area) {
-  PutFigureAt(lines[1], 68, Count(shown.downloads), "##,###");
-  PutFigureAt(lines[1], 37, Size(shown.kb, SizeUnit::Kilobytes), "#,###,###");
-  PutFigureAt(lines[1], 11, Count(shown.files), "#,###");
-  PutFigureAt(lines[3], 53, Count(area.mostCount), "#,###");
-  PutAt(lines[3], 35, RecordText(area.mostName).Text());
-  std::string block;
+std::string AreaFooterBlock(const Lines& lines, const Tally& shown, const AreaTotals& area) {
+  // Only two of the lines take values: the others go in as they are.
+  constexpr size_t kFiguresLine = 1, kMostLine = 3;
+  std::string figures = lines[kFiguresLine], most = lines[kMostLine];
+  PutFigureAt(figures, 68, Count(shown.downloads), "##,###");
+  PutFigureAt(figures, 37, Size(shown.kb, SizeUnit::Kilobytes), "#,###,###");
+  PutFigureAt(figures, 11, Count(shown.files), "#,###");
+  PutFigureAt(most, 53, Count(area.mostCount), "#,###");
+  PutAt(most, 35, RecordText(area.mostName).Text());
+  const auto lineAt = [&](size_t n) -> const std::string& {
+    return n == kFiguresLine ? figures : n == kMostLine ? most : lines[n];
+  };
   size_t size = 2 * kBlankLine.size();
-  for (const std::string& line : lines) size += line.size() + endLine.size();
+  for (size_t n = 0; n < lines.size(); ++n) size += lineAt(n).size() + endLine.size();
+  std::string block;
   block.reserve(size);
   block.append(kBlankLine);
-  for (const std::string& line : lines) block.append(line).append(endLine);
+  for (size_t n = 0; n < lines.size(); ++n) block.append(lineAt(n)).append(endLine);
   return block.append(kBlankLine);
 }
 

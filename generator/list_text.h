@@ -12,7 +12,7 @@ std::string CreationLine(DateTime now, DateOrder order);
 std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area);
 
 // The figures go into fixed columns of the language file's lines, whatever those say.
-std::string AreaFooterBlock(Lines lines, const Tally& shown, const AreaTotals& area);
+std::string AreaFooterBlock(const Lines& lines, const Tally& shown, const AreaTotals& area);
 std::string ListFooter(Lines lines, std::string_view date, const Tally& shown, int64_t areas);
 
 constexpr std::string_view kNoNewFilesBlock =
