@@ -95,6 +95,7 @@ Result<Place> PlaceOf(std::string_view path) {
   // Every path a program opens comes through here, so the characters are looked at one by one.
   if (std::ranges::any_of(path, IsForbidden)) return DosError::BadFilename;
   if (path.empty() || !IsSeparator(path[0])) place.names = drives[place.letter].directory;
+  place.names.reserve(place.names.size() + std::ranges::count_if(path, IsSeparator) + 1);
   while (!path.empty()) {
     const std::string_view name(path.begin(), std::ranges::find_if(path, IsSeparator));
     path.remove_prefix(std::min(path.size(), name.size() + 1));
