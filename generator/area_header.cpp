@@ -50,8 +50,8 @@ struct ValueLine {
   // A figure too wide for its field takes the blanks beside it, and its colours go with it. Where
   // even they are too few it pushes the rest of the line on; so that no later column moves,
   // figures go in from the right.
-  void PutFigure(int column, const Figure& figure, std::string_view mask) {
-    const int fieldEnd = column + mask.size();
+  void PutFigure(int column, const Figure& figure, const FigureMask& mask) {
+    const int fieldEnd = column + mask.text.size();
     const Placed placed = PutFigureAt(text, column, figure, mask);
     for (ColourChange& change : changes) {
       if (change.column == column) {
@@ -93,7 +93,8 @@ ValueLine BoardLine(const std::string& pattern, const ConfigRecord& config, Date
 ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const Area& area) {
   ValueLine line(pattern, {{A, 1}, {B, 5}, {D, 16}, {B, 46}, {D, 60}, {C, 65}});
   line.Put(16, Pad(RecordText(area.Name()).Text(), 30));
-  line.Put(60, FormatUsing(area.record.viewSecurity, "#####"));
+  static constexpr FigureMask kSecurity("#####");
+  line.Put(60, FormatUsing(area.record.viewSecurity, kSecurity));
   if (!HeadersShowSecurity(config)) line.Blank(46, 64);
   if (!IsFreeArea(area.path)) line.Blank(73, 76);
   return line;
@@ -101,14 +102,15 @@ ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const
 
 ValueLine FiguresLine(const std::string& pattern, const ConfigRecord& config, const Tally& area) {
   ValueLine line(pattern, {{A, 1}, {B, 3}, {D, 16}, {B, 22}, {D, 41}, {B, 47}, {D, 60}, {B, 68}});
-  line.PutFigure(60, Size(area.kb, SizeUnit::Kilobytes), "########");
+  static constexpr FigureMask kSize("########"), kCount("##,###");
+  line.PutFigure(60, Size(area.kb, SizeUnit::Kilobytes), kSize);
   // Downloads that are not shown take no room.
   if (HeadersShowDownloads(config)) {
-    line.PutFigure(41, Count(area.downloads), "##,###");
+    line.PutFigure(41, Count(area.downloads), kCount);
   } else {
     line.Blank(24, 48);
   }
-  line.PutFigure(16, Count(area.files), "##,###");
+  line.PutFigure(16, Count(area.files), kCount);
   return line;
 }
 
@@ -120,7 +122,8 @@ ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const
     return line;
   }
   line.Put(69, Pad(area.mostDate, 8));
-  line.PutFigure(43, Count(area.mostCount), "#,###");
+  static constexpr FigureMask kMostCount("#,###");
+  line.PutFigure(43, Count(area.mostCount), kMostCount);
   line.Put(25, RecordText(area.mostName).Text());
   return line;
 }

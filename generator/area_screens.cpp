@@ -57,10 +57,11 @@ void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) 
   PutRecordText(row, Pad(area.Name(), 30));
   row.append(" │ ").append(6, ' ').append("  │  ").append(6, ' ').append(" │  ").append(11, ' ');
   row.append("  │");
-  const FigureField fields[] = {{5, Whole(area.number), "###"},
-                                {45, Count(figures.files), "##,###"},
-                                {56, Count(figures.downloads), "##,###"},
-                                {66, Size(figures.kb, SizeUnit::Kilobytes), "#,###,###.#"}};
+  static constexpr FigureMask kNumber("###"), kCount("##,###"), kSize("#,###,###.#");
+  const FigureField fields[] = {{5, Whole(area.number), kNumber},
+                                {45, Count(figures.files), kCount},
+                                {56, Count(figures.downloads), kCount},
+                                {66, Size(figures.kb, SizeUnit::Kilobytes), kSize}};
   const std::vector<Placed> placed = PutFiguresAt(row, fields);
   const Placed &number = placed[0], &files = placed[1], &downloads = placed[2], &kb = placed[3];
   const int nameShift = number.grown, sizeShift = nameShift + files.grown + downloads.grown;
@@ -125,9 +126,9 @@ void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals
   PutRecordText(row, figures.mostName);
   const int nameEnd = row.size() + 1;
   row.append("│  ").append(6, ' ').append(" │ ").append(9, ' ');
-  const FigureField fields[] = {
-      {nameEnd + 3, Count(figures.mostCount), "##,###"},
-      {nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), "#,###,###"}};
+  static constexpr FigureMask kCount("##,###"), kSize("#,###,###");
+  const FigureField fields[] = {{nameEnd + 3, Count(figures.mostCount), kCount},
+                                {nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), kSize}};
   const std::vector<Placed> placed = PutFiguresAt(row, fields);
   WriteColoured(screen, row,
                 {{3, kValue},

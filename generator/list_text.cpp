@@ -38,9 +38,9 @@ std::string CreationLine(DateTime now, DateOrder order) {
 
 std::string AreaHeaderBlock(const ConfigRecord& config, const Area& area) {
   // A number too wide for its field takes the room behind the name, so the frame stays where it is.
+  static constexpr FigureMask kNumber(" Area ###: ");
   const std::string title =
-      Pad(FormatUsing(area.number, " Area ###: ", Overflow::Widen) + RecordText(area.Name()).Text(),
-          74);
+      Pad(FormatUsing(area.number, kNumber, Overflow::Widen) + RecordText(area.Name()).Text(), 74);
   const auto style =
       std::ranges::find(kStyles, config.headerStyle.Text(), &AreaHeaderStyle::keyword);
   if (style == std::end(kStyles)) {
@@ -63,10 +63,11 @@ std::string AreaFooterBlock(const Lines& lines, const Tally& shown, const AreaTo
   // Only two of the lines take values: the others go in as they are.
   constexpr size_t kFiguresLine = 1, kMostLine = 3;
   std::string figures = lines[kFiguresLine], most = lines[kMostLine];
-  PutFigureAt(figures, 68, Count(shown.downloads), "##,###");
-  PutFigureAt(figures, 37, Size(shown.kb, SizeUnit::Kilobytes), "#,###,###");
-  PutFigureAt(figures, 11, Count(shown.files), "#,###");
-  PutFigureAt(most, 53, Count(area.mostCount), "#,###");
+  static constexpr FigureMask kDownloads("##,###"), kSize("#,###,###"), kCount("#,###");
+  PutFigureAt(figures, 68, Count(shown.downloads), kDownloads);
+  PutFigureAt(figures, 37, Size(shown.kb, SizeUnit::Kilobytes), kSize);
+  PutFigureAt(figures, 11, Count(shown.files), kCount);
+  PutFigureAt(most, 53, Count(area.mostCount), kCount);
   PutAt(most, 35, RecordText(area.mostName).Text());
   const auto lineAt = [&](size_t n) -> const std::string& {
     return n == kFiguresLine ? figures : n == kMostLine ? most : lines[n];

@@ -11,57 +11,6 @@
 
 namespace {
 
-struct Mask {
-  std::string_view before, after;
-  int width = 0;
-  int integerPlaces = 0;
-  int decimals = 0;
-  bool showsPlus = false, dollar = false, separators = false, point = false;
-  char fill = ' ';
-};
-
-Mask ParseMask(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && text[start] != '#' && text.substr(start, 2) != "$$" &&
-         text.substr(start, 2) != "**") {
-    ++start;
-  }
-  if (start > 0 && text[start - 1] == '.') --start;
-  if (start > 0 && text[start - 1] == '+') --start;
-
-  Mask mask{.before = text.substr(0, start)};
-  std::string_view rest = text.substr(start);
-  const auto take = [&rest](std::string_view lead) {
-    if (!rest.starts_with(lead)) return false;
-    rest.remove_prefix(lead.size());
-    return true;
-  };
-  mask.showsPlus = take("+");
-  if (take("$$")) {
-    mask.dollar = true;
-    mask.integerPlaces = 1;
-  } else if (take("**")) {
-    mask.fill = '*';
-    mask.dollar = take("$");
-    mask.integerPlaces = 2;
-  }
-  for (; !rest.empty(); rest.remove_prefix(1)) {
-    if (rest[0] == '#') {
-      ++(mask.point ? mask.decimals : mask.integerPlaces);
-    } else if (rest[0] == ',') {
-      mask.separators = true;
-      ++mask.integerPlaces;
-    } else if (rest[0] == '.' && !mask.point) {
-      mask.point = true;
-    } else {
-      break;
-    }
-  }
-  mask.after = rest;
-  mask.width = text.size() - start - rest.size();
-  return mask;
-}
-
 void AddOne(std::string& digits) {
   size_t at = digits.size();
   while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
@@ -73,7 +22,7 @@ void AddOne(std::string& digits) {
 }
 
 // `number` is plain decimal text, such as "-12.5". The field comes as wide as the number needs.
-std::string Field(std::string_view number, const Mask& mask) {
+std::string Field(std::string_view number, const FigureMask& mask) {
   const bool negative = number.starts_with('-');
   number.remove_prefix(negative);
   const std::string_view whole = number.substr(0, number.find('.'));
@@ -98,7 +47,8 @@ constexpr int kWholeFieldDecimals = 16;
 // The field of a whole number, as Field makes it from its decimal text, but into `out` and without
 // a string: most figures are whole and fit, and a run writes thousands of them. Gives the field's
 // length, or none for a mask with more decimals than the room holds.
-std::optional<size_t> WholeField(int64_t number, const Mask& mask, char (&out)[kWholeFieldRoom]) {
+std::optional<size_t> WholeField(int64_t number, const FigureMask& mask,
+                                 char (&out)[kWholeFieldRoom]) {
   if (mask.decimals > kWholeFieldDecimals) return std::nullopt;
   const uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : number;
   char digits[24];
@@ -117,7 +67,7 @@ std::optional<size_t> WholeField(int64_t number, const Mask& mask, char (&out)[k
 }
 
 // The mask's field as FormatUsing writes it, with "%" and the last digits for a number too wide.
-std::string Marked(std::string_view number, const Mask& mask) {
+std::string Marked(std::string_view number, const FigureMask& mask) {
   std::string field = Field(number, mask);
   const int spare = mask.width - std::ssize(field);
   if (spare < 0) field.replace(0, 1 - spare, 1, '%');
@@ -161,15 +111,15 @@ struct Form {
 };
 
 // The ways a figure may be written, the one wanted most first.
-std::vector<Form> FormsOf(const Figure& figure, const Mask& mask, std::string_view after) {
+std::vector<Form> FormsOf(const Figure& figure, const FigureMask& mask, std::string_view after) {
   std::vector<Form> forms{{Field(Decimal(figure.value), mask)}};
   if (figure.kind == FigureKind::Count) {
     constexpr char kCountLetters[] = {'k', 'M', 'G'};
     constexpr int64_t kCountStep = 1000;
-    Mask plain = mask;
+    FigureMask plain = mask;
     plain.separators = false;
     if (mask.separators) forms.push_back({Field(Decimal(figure.value), plain)});
-    Mask scaled = mask;
+    FigureMask scaled = mask;
     scaled.decimals = 0;
     scaled.point = false;
     int64_t divisor = 1;
@@ -185,7 +135,7 @@ std::vector<Form> FormsOf(const Figure& figure, const Mask& mask, std::string_vi
     const int from = static_cast<int>(figure.unit);
     const std::optional<size_t> letterAt = UnitLetterAt(after, from);
     const int64_t scale = TenTo(mask.decimals);
-    Mask lettered = mask;
+    FigureMask lettered = mask;
     --lettered.integerPlaces;
     int64_t divisor = 1;
     for (int up = from + 1; up < std::ssize(kUnitLetters); ++up) {
@@ -213,7 +163,8 @@ struct Edges {
 };
 
 // Puts the figure over the field that begins at `at` (from 0) and is as wide as the mask's field.
-Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask, Edges edges) {
+Placed Fit(std::string& line, size_t at, const Figure& figure, const FigureMask& mask,
+           Edges edges) {
   const size_t width = mask.width, fieldEnd = at + width;
   if (line.size() < fieldEnd) line.resize(fieldEnd, ' ');
   // Most figures fit, and need no other form.
@@ -264,7 +215,7 @@ Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask,
 }
 
 // A mask with its text around the field, as one line whose edges are unknown.
-std::string FitInMask(const Figure& figure, const Mask& mask) {
+std::string FitInMask(const Figure& figure, const FigureMask& mask) {
   std::string line = std::string(mask.before).append(mask.width, ' ').append(mask.after);
   Fit(line, mask.before.size(), figure, mask, {.start = false, .end = false});
   return line;
@@ -277,8 +228,7 @@ std::string PlainDecimal(double number) {
 
 }  // namespace
 
-std::string FormatUsing(int64_t number, std::string_view mask, Overflow overflow) {
-  const Mask parsed = ParseMask(mask);
+std::string FormatUsing(int64_t number, const FigureMask& parsed, Overflow overflow) {
   char field[kWholeFieldRoom];
   if (const auto length = WholeField(number, parsed, field);
       length && static_cast<int>(*length) <= parsed.width) {
@@ -294,7 +244,7 @@ std::string FormatUsing(int64_t number, std::string_view mask, Overflow overflow
 }
 
 std::string FormatRealUsing(double number, std::string_view mask, Overflow overflow) {
-  const Mask parsed = ParseMask(mask);
+  const FigureMask parsed(mask);
   const std::string field = Field(PlainDecimal(number), parsed);
   if (overflow == Overflow::Mark || std::ssize(field) <= parsed.width) {
     return Marked(PlainDecimal(number), parsed);
@@ -309,23 +259,23 @@ std::string FormatRealUsing(double number, std::string_view mask, Overflow overf
   return line.replace(at - taken, field.size(), field);
 }
 
-std::string FormatFigure(const Figure& figure, std::string_view mask) {
-  return FitInMask(figure, ParseMask(mask));
+std::string FormatFigure(const Figure& figure, const FigureMask& mask) {
+  return FitInMask(figure, mask);
 }
 
-std::string FormatSizeUsing(int64_t size, SizeUnit unit, std::string_view mask) {
+std::string FormatSizeUsing(int64_t size, SizeUnit unit, const FigureMask& mask) {
   return FormatFigure(Size(size, unit), mask);
 }
 
-Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::string_view mask) {
-  return Fit(line, column - 1, figure, ParseMask(mask), {});
+Placed PutFigureAt(std::string& line, int column, const Figure& figure, const FigureMask& mask) {
+  return Fit(line, column - 1, figure, mask, {});
 }
 
 std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields) {
   // A mark that is not a blank keeps a field's place until its figure goes in.
   constexpr char kHeld = '#';
   for (const FigureField& field : fields) {
-    const size_t at = field.column - 1, end = at + field.mask.size();
+    const size_t at = field.column - 1, end = at + field.mask.text.size();
     if (line.size() < end) line.resize(end, ' ');
     std::fill(&line[at], &line[end], kHeld);
   }
