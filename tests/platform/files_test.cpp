@@ -68,6 +68,35 @@ TEST_F(Files, AreFoundWhateverTheirCaseAndSeparators) {
     EXPECT_EQ(OpenFile(c.path, Access::Read).Error(), c.error) << c.path;
 }
 
+// Files are mostly opened one after another from one folder, which is then taken apart once. A
+// change of directory or drive moves it, and a name is still refused as in any other path.
+TEST_F(Files, FollowTheCurrentDirectoryAndDriveFromOneFolderToTheNext) {
+  Put("ORVANTA/ONE/A", "one");
+  Put("ORVANTA/ONE/ONE/A", "inner");
+  std::ofstream(AddDrive('E') / "A") << "drive E";
+  EXPECT_EQ(Read("ONE\\A"), "one");
+  EXPECT_FALSE(Failed(ChangeDir("ONE")));
+  EXPECT_EQ(Read("ONE\\A"), "inner");
+  Put("A", "drive C");
+  EXPECT_EQ(Read("\\A"), "drive C");
+  EXPECT_EQ(OpenFile("\\:A", Access::Read).Error(), DosError::InvalidDrive);
+  EXPECT_FALSE(Failed(ChangeDrive('E')));
+  EXPECT_EQ(Read("\\A"), "drive E");
+
+  EXPECT_FALSE(Failed(ChangeDrive('C')));
+  EXPECT_EQ(Read("\\ORVANTA\\ONE\\A"), "one");
+  const struct {
+    std::string path;
+    DosError error;
+  } failures[] = {
+      {"\\ORVANTA\\ONE\\A*", DosError::BadFilename},
+      {"\\ORVANTA\\ONE\\" + std::string(60, 'A'), DosError::BadFilename},
+      {"\\ORVANTA\\ONE\\B", DosError::FileNotFound},
+  };
+  for (const auto& c : failures)
+    EXPECT_EQ(OpenFile(c.path, Access::Read).Error(), c.error) << c.path;
+}
+
 TEST_F(Files, KeepTheirSpellingAndNewOnesAreUpperCase) {
   Put("ORVANTA/News.txt", "old");
   EXPECT_FALSE(Failed(CreateEmptyFile("NEWS.TXT")));
