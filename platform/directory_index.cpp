@@ -154,6 +154,11 @@ Result<const Index*> CurrentIndex(const std::string& folder) {
 }  // namespace
 
 std::string FoldedName(const std::string& nativeName) {
+  // Most names are plain ASCII, the same in UTF-8 and in the code page, and are looked up by the
+  // hundred in each folder.
+  if (std::ranges::none_of(nativeName, [](char c) { return c & 0x80; })) {
+    return FileNameCase(nativeName);
+  }
   // A name that is not UTF-8 was most likely written by an emulator, in the code page itself.
   return FileNameCase(FromUtf8Exactly(nativeName).value_or(nativeName));
 }
