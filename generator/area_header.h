@@ -27,6 +27,8 @@ class AreaHeaderFiles {
   // The board's line shows the time to the second, so it is made again only when that moves on.
   std::optional<DateTime> boardLineTime_;
   std::string boardLine_;
+  // Where each line that takes values is made, one after another.
+  std::string lineRoom_;
 };
 
 }  // namespace generator
