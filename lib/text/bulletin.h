@@ -68,15 +68,30 @@ struct ColourAt {
 };
 
 // A line written to both files, with its colours in the .ANS file only. The columns ascend.
+// Tables write one for each row, so each file's line is put in place in one piece.
 inline void WriteColoured(Bulletin& screen, std::string_view line,
                           std::initializer_list<ColourAt> colours) {
-  size_t done = 0;
-  for (const ColourAt& at : colours) {
-    const size_t upTo = std::min<size_t>(at.column - 1, line.size());
-    screen << line.substr(done, upTo - done) << at.colour;
-    done = std::max(done, upTo);
-  }
-  screen << line.substr(done);
+  const auto forEachPart = [&](auto&& put) {
+    size_t done = 0;
+    for (const ColourAt& at : colours) {
+      const size_t upTo = std::min<size_t>(at.column - 1, line.size());
+      put(line.substr(done, upTo - done), at.colour.sequence);
+      done = std::max(done, upTo);
+    }
+    put(line.substr(done), std::string_view());
+  };
+  size_t text = 0, codes = 0;
+  forEachPart([&](std::string_view part, std::string_view code) {
+    text += part.size();
+    codes += code.size();
+  });
+  char *ansi = screen.ansi.Room(text + codes), *plain = screen.plain.Room(text);
+  forEachPart([&](std::string_view part, std::string_view code) {
+    ansi = std::copy(code.begin(), code.end(), std::copy(part.begin(), part.end(), ansi));
+    plain = std::copy(part.begin(), part.end(), plain);
+  });
+  screen.ansi.KeepUpTo(ansi);
+  screen.plain.KeepUpTo(plain);
 }
 
 // One that goes straight to its files, and must be closed. Until then callers see the old pair.

@@ -272,6 +272,13 @@ Placed PutFigureAt(std::string& line, int column, const Figure& figure, const Fi
 }
 
 std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields) {
+  std::vector<Placed> placed(fields.size());
+  PutFiguresAt(line, fields, placed);
+  return placed;
+}
+
+void PutFiguresAt(std::string& line, std::span<const FigureField> fields,
+                  std::span<Placed> placed) {
   // A mark that is not a blank keeps a field's place until its figure goes in.
   constexpr char kHeld = '#';
   for (const FigureField& field : fields) {
@@ -279,14 +286,12 @@ std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField>
     if (line.size() < end) line.resize(end, ' ');
     std::fill(&line[at], &line[end], kHeld);
   }
-  std::vector<Placed> placed;
-  placed.reserve(fields.size());
   int grown = 0;
-  for (const FigureField& field : fields) {
-    placed.push_back(PutFigureAt(line, field.column + grown, field.figure, field.mask));
-    grown += placed.back().grown;
+  for (size_t n = 0; n < fields.size(); ++n) {
+    const FigureField& field = fields[n];
+    placed[n] = PutFigureAt(line, field.column + grown, field.figure, field.mask);
+    grown += placed[n].grown;
   }
-  return placed;
 }
 
 std::string ZeroPadded(int64_t number, int digits) {

@@ -134,6 +134,8 @@ struct FigureField {
   FigureMask mask;
 };
 std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields);
+// The same into `placed`, which has room for one of each field.
+void PutFiguresAt(std::string& line, std::span<const FigureField> fields, std::span<Placed> placed);
 
 // "12", "-12".
 inline std::string Decimal(int64_t number) { return std::to_string(number); }
