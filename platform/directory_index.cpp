@@ -144,6 +144,8 @@ Result<const Index*> CurrentIndex(const std::string& folder) {
       index.changeReported = false;
       return names.Error();
     }
+    // Room for them all at once, rather than growing by rehashing as they come.
+    index.spellings.reserve(names->size());
     for (const std::string& name : *names) index.Add(name);
   }
   index.seen = status;
