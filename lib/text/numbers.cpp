@@ -44,26 +44,30 @@ std::string Field(std::string_view number, const FigureMask& mask) {
 constexpr size_t kWholeFieldRoom = 48;
 constexpr int kWholeFieldDecimals = 16;
 
-// The field of a whole number, as Field makes it from its decimal text, but into `out` and without
-// a string: most figures are whole and fit, and a run writes thousands of them. Gives the field's
-// length, or none for a mask with more decimals than the room holds.
-std::optional<size_t> WholeField(int64_t number, const FigureMask& mask,
-                                 char (&out)[kWholeFieldRoom]) {
+// The field of a whole number, as Field makes it from its decimal text, but in `room` and without
+// a string: most figures are whole and fit, and a run writes thousands of them. It is written from
+// its end, the digits as they come off the number. None for a mask with more decimals than the
+// room holds.
+std::optional<std::string_view> WholeField(int64_t number, const FigureMask& mask,
+                                           char (&room)[kWholeFieldRoom]) {
   if (mask.decimals > kWholeFieldDecimals) return std::nullopt;
-  const uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : number;
-  char digits[24];
-  size_t count = std::to_chars(digits, std::end(digits), magnitude).ptr - digits;
-  if (magnitude == 0 && mask.integerPlaces == 0) count = 0;
-  char* at = out;
-  if (number < 0 || mask.showsPlus) *at++ = number < 0 ? '-' : '+';
-  if (mask.dollar) *at++ = '$';
-  for (size_t n = 0; n < count; ++n) {
-    if (mask.separators && n > 0 && (count - n) % 3 == 0) *at++ = ',';
-    *at++ = digits[n];
+  char* const end = std::end(room);
+  char* at = std::fill_n(end - mask.decimals, mask.decimals, '0') - mask.decimals;
+  if (mask.point) *--at = '.';
+  uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : number;
+  if (magnitude != 0 || mask.integerPlaces != 0) {
+    for (int inGroup = 0;; ++inGroup) {
+      if (inGroup == 3) {
+        if (mask.separators) *--at = ',';
+        inGroup = 0;
+      }
+      *--at = static_cast<char>('0' + magnitude % 10);
+      if ((magnitude /= 10) == 0) break;
+    }
   }
-  if (mask.point) *at++ = '.';
-  at = std::fill_n(at, mask.decimals, '0');
-  return at - out;
+  if (mask.dollar) *--at = '$';
+  if (number < 0 || mask.showsPlus) *--at = number < 0 ? '-' : '+';
+  return std::string_view(at, end - at);
 }
 
 // The mask's field as FormatUsing writes it, with "%" and the last digits for a number too wide.
@@ -168,10 +172,11 @@ Placed Fit(std::string& line, size_t at, const Figure& figure, const FigureMask&
   const size_t width = mask.width, fieldEnd = at + width;
   if (line.size() < fieldEnd) line.resize(fieldEnd, ' ');
   // Most figures fit, and need no other form.
-  char whole[kWholeFieldRoom];
-  if (const auto length = WholeField(figure.value, mask, whole); length && *length <= width) {
-    std::fill_n(&line[at], width - *length, mask.fill);
-    std::copy_n(whole, *length, &line[fieldEnd - *length]);
+  char fieldRoom[kWholeFieldRoom];
+  if (const auto field = WholeField(figure.value, mask, fieldRoom);
+      field && field->size() <= width) {
+    std::fill_n(&line[at], width - field->size(), mask.fill);
+    std::ranges::copy(*field, &line[fieldEnd - field->size()]);
     return {.first = static_cast<int>(at) + 1, .end = static_cast<int>(fieldEnd) + 1};
   }
   line.replace(at, width, width, ' ');
@@ -229,14 +234,14 @@ std::string PlainDecimal(double number) {
 }  // namespace
 
 std::string FormatUsing(int64_t number, const FigureMask& parsed, Overflow overflow) {
-  char field[kWholeFieldRoom];
-  if (const auto length = WholeField(number, parsed, field);
-      length && static_cast<int>(*length) <= parsed.width) {
+  char room[kWholeFieldRoom];
+  if (const auto field = WholeField(number, parsed, room);
+      field && std::ssize(*field) <= parsed.width) {
     std::string text;
     text.reserve(parsed.before.size() + parsed.width + parsed.after.size());
     return text.append(parsed.before)
-        .append(parsed.width - *length, parsed.fill)
-        .append(field, *length)
+        .append(parsed.width - field->size(), parsed.fill)
+        .append(*field)
         .append(parsed.after);
   }
   if (overflow == Overflow::Widen) return FitInMask(Whole(number), parsed);
