@@ -1,6 +1,7 @@
 #include "generator/area_header.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "generator/progress.h"
@@ -86,15 +87,37 @@ class ValueLine {
     changes_[0] = {A, 1};
   }
 
-  // Onto the end of `out`.
+  // Onto the end of `out`. A line has a dozen pieces, so they are measured first and then copied
+  // into place.
   void PutColoured(std::string& out, const ColourCodes& codes) const {
+    const std::string_view text = text_;
+    // As Columns takes them, from 1.
+    const auto columns = [text](int first, size_t count = std::string_view::npos) {
+      return text.substr(std::min<size_t>(text.size(), first - 1), count);
+    };
+    const std::span changes(changes_.data(), changeCount_);
+    size_t size = endLine.size();
     int done = 1;
-    for (const ColourChange& change : std::span(changes_.data(), changeCount_)) {
-      out += Columns(text_, done, change.column - done);
-      out += codes[change.colour];
+    for (const ColourChange& change : changes) {
+      size += columns(done, change.column - done).size() + codes[change.colour].size();
       done = change.column;
     }
-    out.append(Columns(text_, done)).append(endLine);
+    size += columns(done).size();
+    const size_t start = out.size();
+    out.resize(start + size);
+    char* at = &out[start];
+    const auto put = [&at](std::string_view piece) {
+      std::memcpy(at, piece.data(), piece.size());
+      at += piece.size();
+    };
+    done = 1;
+    for (const ColourChange& change : changes) {
+      put(columns(done, change.column - done));
+      put(codes[change.colour]);
+      done = change.column;
+    }
+    put(columns(done));
+    put(endLine);
   }
 
  private:
