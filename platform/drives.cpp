@@ -149,7 +149,11 @@ Result<PlacedName> PlaceOfName(std::string_view dosPath) {
     if (plain) lastPlacedFolder = {std::string(leadingText), placed.folder, true};
     return placed;
   }
-  return PlacedName{lastPlacedFolder.nativeFolder, ToUtf8(name)};
+  // With room for the name, which most callers put after it.
+  PlacedName placed{{}, ToUtf8(name)};
+  placed.folder.reserve(lastPlacedFolder.nativeFolder.size() + 1 + placed.name->size());
+  placed.folder = lastPlacedFolder.nativeFolder;
+  return placed;
 }
 
 DosError CanEnter(const std::string& folder) {
