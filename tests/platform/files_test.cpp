@@ -129,6 +129,23 @@ TEST_F(Files, LookUpsSeeWhatOthersDoAtOnce) {
   }
 }
 
+// A name with several spellings on disk, none of them its own, stands for the first in byte order,
+// also as others add and remove spellings in a folder that is watched.
+TEST_F(Files, ANameStandsForTheFirstOfItsOtherSpellings) {
+  for (int round = 0; round < 10; ++round) EXPECT_FALSE(FileExists("NONE" + Decimal(round)));
+  Put("ORVANTA/mIX", "mIX");
+  Put("ORVANTA/miX", "miX");
+  EXPECT_EQ(Read("MIX"), "mIX");
+  EXPECT_EQ(Read("miX"), "miX");
+  Put("ORVANTA/MiX", "MiX");
+  EXPECT_EQ(Read("MIX"), "MiX");
+  fs::remove(Native("ORVANTA/MiX"));
+  fs::remove(Native("ORVANTA/mIX"));
+  EXPECT_EQ(Read("MIX"), "miX");
+  fs::remove(Native("ORVANTA/miX"));
+  EXPECT_EQ(OpenFile("MIX", Access::Read).Error(), DosError::FileNotFound);
+}
+
 TEST_F(Files, LookUpsHoldInMoreFoldersThanAreRemembered) {
   for (int visit = 0; visit < 80; ++visit) {
     const std::string folder = "DIR" + Decimal(visit % 40);
