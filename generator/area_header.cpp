@@ -220,7 +220,7 @@ AreaHeaderFiles::AreaHeaderFiles(Run& run) : run_(run) {
   }
 }
 
-std::string AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
+const std::string& AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
   const ConfigRecord& config = run_.config;
   const Lines& pattern = run_.headerTemplate;
   const ColourCodes& codes = colourCodes_;
@@ -228,7 +228,8 @@ std::string AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
   constexpr size_t kCodesOfALine = 64;
   size_t room = boardLine_.size() + kLastColumn + kCodesOfALine;
   for (const std::string& line : pattern) room += line.size() + kCodesOfALine;
-  std::string text;
+  std::string& text = text_;
+  text.clear();
   text.reserve(room);
   const auto putFrame = [&](int line) { text.append(codes[A]).append(pattern[line]) += endLine; };
   if (const DateTime now = Now(); !boardLineTime_ || !IsSameSecond(*boardLineTime_, now)) {

@@ -20,7 +20,8 @@ class AreaHeaderFiles {
   void Write(const Area& area, const AreaTotals& figures);
 
  private:
-  std::string Text(const Area& area, const AreaTotals& figures);
+  // Made in the room of the last area's.
+  const std::string& Text(const Area& area, const AreaTotals& figures);
 
   Run& run_;
   std::array<std::string, 4> colourCodes_;  // of the template's colours A to D
@@ -29,6 +30,7 @@ class AreaHeaderFiles {
   std::string boardLine_;
   // Where each line that takes values is made, one after another.
   std::string lineRoom_;
+  std::string text_;
 };
 
 }  // namespace generator

@@ -57,8 +57,9 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
   WritePlainHead(screen, run, 560);
 }
 
-void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
-  std::string row;
+// Made in `row`, whose room is kept from one to the next.
+void WriteOverviewRow(Bulletin& screen, std::string& row, const Area& area, const Tally& figures) {
+  row.clear();
   row.reserve(kScreenRowRoom);
   row.append(" │  ").append(3, ' ').append("  │ ");
   PutRecordText(row, area.Name(), 30);
@@ -125,10 +126,11 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
   WritePlainHead(screen, run, 556);
 }
 
-void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
+void WriteMostDownloadedRow(Bulletin& screen, std::string& row, const Area& area,
+                            const AreaTotals& figures) {
   // An area whose file names are all empty has an empty name here, and its row is that much
   // shorter.
-  std::string row;
+  row.clear();
   row.reserve(kScreenRowRoom);
   row.append("│ ");
   PutRecordText(row, figures.mostName);
@@ -174,8 +176,8 @@ AreaScreens::AreaScreens(Run& run) : run_(run) {
 }
 
 void AreaScreens::AddRows(const Area& area, const AreaTotals& figures) {
-  if (mostDownloaded_) WriteMostDownloadedRow(*mostDownloaded_, area, figures);
-  if (overview_) WriteOverviewRow(*overview_, area, figures);
+  if (mostDownloaded_) WriteMostDownloadedRow(*mostDownloaded_, row_, area, figures);
+  if (overview_) WriteOverviewRow(*overview_, row_, area, figures);
 }
 
 void AreaScreens::Finish(const Tally& totals) {
