@@ -98,7 +98,8 @@ std::string AreaFooter::Block(const Tally& shown) const {
   block.reserve(size);
   block.append(kBlankLine);
   for (size_t n = 0; n < lines_.size(); ++n) block.append(lineAt(n)).append(endLine);
-  return block.append(kBlankLine);
+  block.append(kBlankLine);
+  return block;
 }
 
 std::string ListFooter(Lines lines, std::string_view date, const Tally& shown, int64_t areas) {

@@ -60,13 +60,14 @@ std::string AreaFileName(std::string_view basePath, int64_t area, std::string_vi
   name.reserve(base.size() + kFolder.size() + folderDigits.size() + prefix.size() + zeros +
                digits.size() + extension.size() + 2);
   if (!basePath.empty()) name.append(base).append("\\");
-  return name.append(kFolder)
+  name.append(kFolder)
       .append(folderDigits)
       .append("\\")
       .append(prefix)
       .append(zeros, '0')
       .append(digits)
       .append(extension);
+  return name;
 }
 
 std::string ColourCode(int attribute) {

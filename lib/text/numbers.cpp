@@ -239,10 +239,11 @@ std::string FormatUsing(int64_t number, const FigureMask& parsed, Overflow overf
       field && std::ssize(*field) <= parsed.width) {
     std::string text;
     text.reserve(parsed.before.size() + parsed.width + parsed.after.size());
-    return text.append(parsed.before)
+    text.append(parsed.before)
         .append(parsed.width - field->size(), parsed.fill)
         .append(*field)
         .append(parsed.after);
+    return text;
   }
   if (overflow == Overflow::Widen) return FitInMask(Whole(number), parsed);
   return Marked(Decimal(number), parsed);
@@ -261,7 +262,8 @@ std::string FormatRealUsing(double number, std::string_view mask, Overflow overf
   while (from > 1 && line[from - 1] == ' ' && line[from - 2] == ' ') --from;
   const int excess = std::ssize(field) - parsed.width, taken = std::min<int>(excess, at - from);
   line.insert(at + parsed.width, excess - taken, ' ');
-  return line.replace(at - taken, field.size(), field);
+  line.replace(at - taken, field.size(), field);
+  return line;
 }
 
 std::string FormatFigure(const Figure& figure, const FigureMask& mask) {
