@@ -114,15 +114,17 @@ struct Form {
   char letter = 0;
 };
 
-// The ways a figure may be written, the one wanted most first.
-std::vector<Form> FormsOf(const Figure& figure, const FigureMask& mask, std::string_view after) {
-  std::vector<Form> forms{{Field(Decimal(figure.value), mask)}};
+// Offers the ways a figure may be written, the one wanted most first, until `take` takes one: most
+// figures that do not fit as they are fit in the next form.
+template <class Take>
+void OfferForms(const Figure& figure, const FigureMask& mask, std::string_view after, Take&& take) {
+  if (take(Form{Field(Decimal(figure.value), mask)})) return;
   if (figure.kind == FigureKind::Count) {
     constexpr char kCountLetters[] = {'k', 'M', 'G'};
     constexpr int64_t kCountStep = 1000;
     FigureMask plain = mask;
     plain.separators = false;
-    if (mask.separators) forms.push_back({Field(Decimal(figure.value), plain)});
+    if (mask.separators && take(Form{Field(Decimal(figure.value), plain)})) return;
     FigureMask scaled = mask;
     scaled.decimals = 0;
     scaled.point = false;
@@ -130,9 +132,9 @@ std::vector<Form> FormsOf(const Figure& figure, const FigureMask& mask, std::str
     for (const char letter : kCountLetters) {
       divisor *= kCountStep;
       const std::string number = Decimal(DivideRounded(figure.value, divisor));
-      forms.push_back({Field(number, scaled) + letter});
+      if (take(Form{Field(number, scaled) + letter})) return;
       scaled.separators = false;
-      if (mask.separators) forms.push_back({Field(number, scaled) + letter});
+      if (mask.separators && take(Form{Field(number, scaled) + letter})) return;
       scaled.separators = mask.separators;
     }
   } else if (figure.kind == FigureKind::Size) {
@@ -146,14 +148,12 @@ std::vector<Form> FormsOf(const Figure& figure, const FigureMask& mask, std::str
       divisor *= kUnitStep;
       const std::string number =
           DecimalText(DivideRounded(figure.value * scale, divisor), mask.decimals);
-      if (letterAt) {
-        forms.push_back({Field(number, mask), kUnitLetters[up]});
-      } else {
-        forms.push_back({Field(number, lettered) + kUnitLetters[up]});
+      if (take(letterAt ? Form{Field(number, mask), kUnitLetters[up]}
+                        : Form{Field(number, lettered) + kUnitLetters[up]})) {
+        return;
       }
     }
   }
-  return forms;
 }
 
 // Blanks that a figure may take on one side of its field: a run of `blanks`, which either
@@ -188,13 +188,18 @@ Placed Fit(std::string& line, size_t at, const Figure& figure, const FigureMask&
   const int roomAfter = Room(runEnd - fieldEnd, runEnd == line.size(), edges.end);
 
   const std::string_view rest = std::string_view(line).substr(fieldEnd);
-  const std::vector<Form> forms = FormsOf(figure, mask, rest);
   const int room = width + roomBefore + roomAfter;
-  auto form =
-      std::ranges::find_if(forms, [&](const Form& f) { return std::ssize(f.text) <= room; });
-  if (form == forms.end()) {
-    form = std::ranges::min_element(forms, {}, [](const Form& f) { return f.text.size(); });
-  }
+  // The first form that fits, or else the first of the shortest.
+  std::optional<Form> fitting, shortest;
+  OfferForms(figure, mask, rest, [&](Form&& offered) {
+    if (std::ssize(offered.text) <= room) {
+      fitting = std::move(offered);
+      return true;
+    }
+    if (!shortest || offered.text.size() < shortest->text.size()) shortest = std::move(offered);
+    return false;
+  });
+  const Form* const form = fitting ? &*fitting : &*shortest;
   if (form->letter != 0) {
     line[fieldEnd + *UnitLetterAt(rest, static_cast<int>(figure.unit))] = form->letter;
   }
