@@ -231,20 +231,26 @@ const std::string& AreaHeaderFiles::Text(const Area& area, const AreaTotals& fig
   std::string& text = text_;
   text.clear();
   text.reserve(room);
-  const auto putFrame = [&](int line) { text.append(codes[A]).append(pattern[line]) += endLine; };
+  // The frame's lines are the same in every file.
+  constexpr int kFrameLines[] = {0, 2, 5, 7};
+  if (frames_[0].empty()) {
+    for (int n = 0; n < std::ssize(kFrameLines); ++n) {
+      frames_[n].append(codes[A]).append(pattern[kFrameLines[n]]).append(endLine);
+    }
+  }
   if (const DateTime now = Now(); !boardLineTime_ || !IsSameSecond(*boardLineTime_, now)) {
     boardLine_.clear();
     BoardLine(lineRoom_, pattern[1], config, now).PutColoured(boardLine_, codes);
     boardLineTime_ = now;
   }
-  putFrame(0);
+  text += frames_[0];
   text += boardLine_;
-  putFrame(2);
+  text += frames_[1];
   NameLine(lineRoom_, pattern[3], config, area).PutColoured(text, codes);
   FiguresLine(lineRoom_, pattern[4], config, figures).PutColoured(text, codes);
-  putFrame(5);
+  text += frames_[2];
   MostLine(lineRoom_, pattern[6], config, figures).PutColoured(text, codes);
-  putFrame(7);
+  text += frames_[3];
   if (area.number <= std::ssize(run_.headerTextLines)) {
     const std::string centred = TrimRight(run_.headerTextLines[area.number - 1]);
     text.append(Blanks(DivideRounded(79 - std::ssize(centred), 2))).append(centred) += endLine;

@@ -31,6 +31,7 @@ class AreaHeaderFiles {
   // Where each line that takes values is made, one after another.
   std::string lineRoom_;
   std::string text_;
+  std::array<std::string, 4> frames_;  // with their colour and line end
 };
 
 }  // namespace generator
