@@ -50,6 +50,16 @@ TEST(Records, HoldTextsAndBitsAsTheHostDoes) {
   EXPECT_EQ(BytesOf(std::as_const(file)).substr(7, 13), "\005A.ZIP       ");
   BytesOf(file)[7] = 100;
   EXPECT_EQ(file.fileName.View(), "A.ZIP       ");
+  // Integers are kept low byte first, whatever the machine's own order.
+  file.fileSize = -2;
+  EXPECT_EQ(BytesOf(std::as_const(file)).substr(22, 4), "\xFE\xFF\xFF\xFF");
+  file.downloads += 0x1234;
+  EXPECT_EQ(BytesOf(std::as_const(file)).substr(30, 2), "\x34\x12");
+  BytesOf(file)[4] = 0x01;
+  BytesOf(file)[5] = char(0x80);
+  EXPECT_EQ(file.descLength, -32767);
+  BytesOf(file)[31] = char(0xFF);
+  EXPECT_EQ(file.downloads, 0xFF34);
 
   std::array<uint8_t, 2> bits{};
   SetBit(bits, 0, true);
