@@ -1,5 +1,7 @@
 #include "generator/record_pass.h"
 
+#include <cstring>
+
 #include "generator/progress.h"
 #include "lib/dos/records.h"
 #include "lib/text/record_text.h"
@@ -13,20 +15,27 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   records_.Read(headers);
   // The length was just had from the open.
   const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
-  for (int64_t n = 1; n <= count; ++n) {
-    // Most are in the buffer already, and want no more than a copy.
-    if (const DosError error = records_.ReadAt(n, file_); Failed(error)) [[unlikely]] {
-      if (EndOrCheck(error, headers, {}) == ReadResult::PastEnd) break;
+  for (int64_t n = 1; n <= count;) {
+    const auto block = records_.WholeRecords<FileListHeaderRecord>(n, count - n + 1);
+    if (!block) [[unlikely]] {
+      EndOrCheck(block.Error(), headers, {});
+      break;
     }
-    if (IsDeleted(file_) || IsLeftOut(file_)) continue;
-    if (IsCounted()) {
-      ++figures.files;
-      figures.downloads += file_.downloads;
-      // It is the running sum that is rounded, so a half goes up or down by what came before it.
-      figures.kb = DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
-      TrackMostDownloaded(figures);
+    // Most records are in the buffer already, and want no more than a copy.
+    for (const char* at = block->data(); at != block->data() + block->size(); at += sizeof file_) {
+      std::memcpy(&file_, at, sizeof file_);
+      ++n;
+      if (IsDeleted(file_) || IsLeftOut(file_)) continue;
+      if (IsCounted()) {
+        ++figures.files;
+        figures.downloads += file_.downloads;
+        // It is the running sum that is rounded, so a half goes up or down by what came before it.
+        figures.kb =
+            DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
+        TrackMostDownloaded(figures);
+      }
+      visit();
     }
-    visit();
   }
   return figures;
 }

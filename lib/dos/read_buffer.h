@@ -1,6 +1,7 @@
 // Reading a file in small pieces, mostly front to back, without a system call for each.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -33,6 +34,18 @@ class ReadBuffer {
     const auto bytes = Bytes((n - 1) * int64_t{sizeof record}, sizeof record);
     if (bytes) std::memcpy(BytesOf(record).data(), bytes->data(), sizeof record);
     return bytes.Error();
+  }
+
+  // The records from number `n` on that are already read whole, at most `most` of them, for a walk
+  // that wants no check of its own for each. Where not even record `n` is read, it is read as by
+  // ReadAt, with the same calls, and fails as that would.
+  template <Record T>
+  Result<std::string_view> WholeRecords(int64_t n, int64_t most) {
+    const int64_t offset = (n - 1) * int64_t{sizeof(T)};
+    const auto first = Bytes(offset, sizeof(T));
+    if (!first) return first.Error();
+    const int64_t whole = std::min((end_ - offset) / int64_t{sizeof(T)}, most);
+    return std::string_view(first->data(), whole * sizeof(T));
   }
 
  private:

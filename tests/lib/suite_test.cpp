@@ -317,6 +317,26 @@ TEST_F(Library, ABufferedReaderGivesWholePiecesFromAnywhere) {
   EXPECT_EQ(buffer.Bytes(-5, 5).Error(), DosError::InputPastEnd);
 }
 
+// Ten records of five bytes and a cut one. A walk takes them in blocks, as far as they are read.
+TEST_F(Library, ABufferedReaderGivesTheWholeRecordsItHasRead) {
+  struct Five {
+    char bytes[5];
+  };
+  std::string bytes;
+  for (int i = 1; i <= 10; ++i) bytes += ZeroPadded(i, 5);
+  Write("R", bytes + "xy");
+  const auto file = OpenFile("R", Access::Read);
+  ReadBuffer buffer(*file);
+  EXPECT_EQ(*buffer.WholeRecords<Five>(3, 2), "0000300004");
+  EXPECT_EQ(*buffer.WholeRecords<Five>(9, 5), "0000900010");
+  EXPECT_EQ(buffer.WholeRecords<Five>(11, 1).Error(), DosError::InputPastEnd);
+  EXPECT_EQ(*buffer.WholeRecords<Five>(1, 1), "00001");
+
+  ReadBuffer failing(*file);
+  FailOn(FileOperation::Read, "R", DosError::DeviceIoError);
+  EXPECT_EQ(failing.WholeRecords<Five>(1, 10).Error(), DosError::DeviceIoError);
+}
+
 // It reads ahead only as far as the file went when it was opened, but what it is asked for beyond
 // that it still reads, to the end that the file has now.
 TEST_F(Library, ABufferedReaderReadsOnPastTheLengthAFileHadWhenOpened) {
