@@ -61,9 +61,20 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
 }
 
 bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
-  const std::string& storePath = descriptions.Path();
-  constexpr int kLongestDescription = 2048;
   const int offset = file_.descOffset, length = file_.descLength;
+  // Most are read already, and not so long that they are cut.
+  if (length > 0 && length <= kLongestDescription) [[likely]] {
+    if (const char* held = store.Held(offset, length)) [[likely]] {
+      descText_ = {held, size_t(length - 1)};
+      return true;
+    }
+  }
+  return ReadDescriptionElsewhere(store, descriptions, offset, length);
+}
+
+bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
+                                              int offset, int length) {
+  const std::string& storePath = descriptions.Path();
   if (offset < 0) {
     run_.debug.WriteDebugLine("@0793: Could not resolve to ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Could not Resolve to description in " + storePath);

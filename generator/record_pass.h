@@ -36,12 +36,16 @@ class FileRecordPass {
     DayNumber day;
   };
   static constexpr size_t kPackedDates = size_t{1} << 16;
+  static constexpr int kLongestDescription = 2048;
 
   template <class Visit>
   AreaTotals CountEach(const File& headers, Visit visit);
   bool IsCounted() const { return !IsOffline(file_) || ListsOfflineFiles(run_.config); }
   void TrackMostDownloaded(AreaTotals& figures);
   bool ReadDescription(ReadBuffer& store, const File& descriptions);
+  // One that is not read yet, cut, or at fault.
+  [[gnu::noinline]] bool ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
+                                                  int offset, int length);
   void List(const Area& area);
   FileDate FormatFileDate(PackedDate packed);
   [[gnu::noinline]] FileDate UnreadableDate(Date date, DayNumber day);

@@ -28,6 +28,13 @@ class ReadBuffer {
     return std::string_view(&bytes_[offset - start_], count);
   }
 
+  // Where `count` bytes at `offset` are read already, and more than none; else null, and nothing is
+  // read. A reader takes its common case here, and goes to Bytes only for the rest.
+  const char* Held(int64_t offset, size_t count) const {
+    if (count == 0 || offset < start_ || offset + int64_t(count) > end_) return nullptr;
+    return &bytes_[offset - start_];
+  }
+
   // Records count from 1. A record that cannot be read whole is left as it was.
   template <Record T>
   DosError ReadAt(int64_t n, T& record) {

@@ -317,6 +317,21 @@ TEST_F(Library, ABufferedReaderGivesWholePiecesFromAnywhere) {
   EXPECT_EQ(buffer.Bytes(-5, 5).Error(), DosError::InputPastEnd);
 }
 
+// What it has read it gives without a read; anything else it does not give, and does not read.
+TEST_F(Library, ABufferedReaderHoldsWhatItHasRead) {
+  Write("A", "0123456789");
+  const auto file = OpenFile("A", Access::Read);
+  ReadBuffer buffer(*file);
+  EXPECT_EQ(buffer.Held(0, 1), nullptr);
+  EXPECT_EQ(*buffer.Bytes(2, 3), "234");
+  FailOn(FileOperation::Read, "A", DosError::DeviceIoError);
+  EXPECT_EQ(std::string_view(buffer.Held(2, 8), 8), "23456789");
+  EXPECT_EQ(std::string_view(buffer.Held(5, 1), 1), "5");
+  for (const auto& [offset, count] : {std::pair{1, 2}, {9, 2}, {4, 0}, {-1, 3}})
+    EXPECT_EQ(buffer.Held(offset, count), nullptr) << offset << " " << count;
+  EXPECT_EQ(buffer.Bytes(1, 2).Error(), DosError::DeviceIoError);
+}
+
 // Ten records of five bytes and a cut one. A walk takes them in blocks, as far as they are read.
 TEST_F(Library, ABufferedReaderGivesTheWholeRecordsItHasRead) {
   struct Five {
