@@ -9,6 +9,18 @@
 
 namespace generator {
 
+namespace {
+
+// The running sum rounded to whole kilobytes, as DivideRounded(kb * 1024 + size, 1024) rounds it,
+// halves to the even number. Both are positive, so shifts and masks do for the division.
+int64_t AddKilobytes(int64_t kb, int32_t fileSize) {
+  const uint64_t bytes = std::max<int32_t>(fileSize, 1024);
+  const uint64_t whole = uint64_t(kb) + (bytes >> 10), rest = bytes & 1023;
+  return int64_t(whole + (rest > 512 || (rest == 512 && whole % 2 != 0)));
+}
+
+}  // namespace
+
 template <class Visit>
 AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
@@ -30,9 +42,9 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
         ++figures.files;
         figures.downloads += file_.downloads;
         // It is the running sum that is rounded, so a half goes up or down by what came before it.
-        figures.kb =
-            DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
-        TrackMostDownloaded(figures);
+        figures.kb = AddKilobytes(figures.kb, file_.fileSize);
+        if (file_.downloads > figures.mostCount) [[unlikely]]
+          TrackMostDownloaded(figures);
       }
       visit();
     }
@@ -53,7 +65,6 @@ AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
 }
 
 void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
-  if (file_.downloads <= figures.mostCount) return;
   figures.mostCount = file_.downloads;
   figures.mostName = Pad(file_.fileName.View(), 12);
   figures.mostSize = file_.fileSize;
@@ -101,16 +112,21 @@ void FileRecordPass::List(const Area& area) {
   const FileDate date = FormatFileDate(file_.fileDate);
   if (date.day == kInvalidDay) ++totals_.invalidDates;
   if (!IsCounted()) return;
-  const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
+  const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= newDays_;
   lists_.WriteListEntry(
       formatter_.Longest(descText_),
       [&](char* at) { return formatter_.Put(at, file_, date.shown, descText_); }, file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
+  if (!isKnownDate_[packed]) [[unlikely]]
+    return FormatNewDate(packed);
+  const KnownDate& known = knownDates_[packed];
+  return {{known.shown, sizeof known.shown}, known.day};
+}
+
+FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
   KnownDate& known = knownDates_[packed];
-  if (isKnownDate_[packed]) [[likely]]
-    return {{known.shown, sizeof known.shown}, known.day};
   const Date date = UnpackDate(packed).value_or(Date{});
   const DayNumber day = DateToDays(date);
   // One that cannot be read is told of each time it is met.

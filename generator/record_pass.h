@@ -40,14 +40,17 @@ class FileRecordPass {
 
   template <class Visit>
   AreaTotals CountEach(const File& headers, Visit visit);
-  bool IsCounted() const { return !IsOffline(file_) || ListsOfflineFiles(run_.config); }
-  void TrackMostDownloaded(AreaTotals& figures);
+  bool IsCounted() const { return !IsOffline(file_) || listsOffline_; }
+  // For a file downloaded more often than any before it in its area.
+  [[gnu::noinline]] void TrackMostDownloaded(AreaTotals& figures);
   bool ReadDescription(ReadBuffer& store, const File& descriptions);
   // One that is not read yet, cut, or at fault.
   [[gnu::noinline]] bool ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
                                                   int offset, int length);
   void List(const Area& area);
   FileDate FormatFileDate(PackedDate packed);
+  // The first time a date is met.
+  [[gnu::noinline]] FileDate FormatNewDate(PackedDate packed);
   [[gnu::noinline]] FileDate UnreadableDate(Date date, DayNumber day);
 
   Run& run_;
@@ -55,6 +58,9 @@ class FileRecordPass {
   WorkFiles& workFiles_;
   RunTotals& totals_;
   const DayNumber today_ = DateToDays(Today());
+  // Asked for every file, and the same for the whole run.
+  const bool listsOffline_ = ListsOfflineFiles(run_.config);
+  const int newDays_ = run_.config.newDays;
   EntryFormatter formatter_{run_.config};
 
   ReadBuffer records_, store_;  // made once for all the areas
