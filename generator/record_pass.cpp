@@ -1,7 +1,5 @@
 #include "generator/record_pass.h"
 
-#include <cstring>
-
 #include "generator/progress.h"
 #include "lib/dos/records.h"
 #include "lib/text/record_text.h"
@@ -26,24 +24,25 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
   records_.Read(headers);
   // The length was just had from the open.
-  const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
+  const int64_t count = headers.LengthAtOpen() / int64_t{sizeof(FileListHeaderRecord)};
   for (int64_t n = 1; n <= count;) {
     const auto block = records_.WholeRecords<FileListHeaderRecord>(n, count - n + 1);
     if (!block) [[unlikely]] {
-      EndOrCheck(block.Error(), headers, {});
+      EndOrCheck(block.Error(), headers, {});  // the end, or a failure that ends the run
       break;
     }
-    // Most records are in the buffer already, and want no more than a copy.
-    for (const char* at = block->data(); at != block->data() + block->size(); at += sizeof file_) {
-      std::memcpy(&file_, at, sizeof file_);
-      ++n;
-      if (IsDeleted(file_) || IsLeftOut(file_)) continue;
+    n += std::ssize(*block);
+    lastDescOffset_ = block->back().descOffset;
+    // Most records are in the buffer already: a block of them takes one check, and none its own.
+    for (const FileListHeaderRecord& file : *block) {
+      file_ = &file;
+      if (IsDeleted(file) || IsLeftOut(file)) continue;
       if (IsCounted()) {
         ++figures.files;
-        figures.downloads += file_.downloads;
+        figures.downloads += file.downloads;
         // It is the running sum that is rounded, so a half goes up or down by what came before it.
-        figures.kb = AddKilobytes(figures.kb, file_.fileSize);
-        if (file_.downloads > figures.mostCount) [[unlikely]]
+        figures.kb = AddKilobytes(figures.kb, file.fileSize);
+        if (file.downloads > figures.mostCount) [[unlikely]]
           TrackMostDownloaded(figures);
       }
       visit();
@@ -65,14 +64,14 @@ AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
 }
 
 void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
-  figures.mostCount = file_.downloads;
-  figures.mostName = Pad(file_.fileName.View(), 12);
-  figures.mostSize = file_.fileSize;
-  figures.mostDate = FormatFileDate(file_.thirdDate).shown;
+  figures.mostCount = file_->downloads;
+  figures.mostName = Pad(file_->fileName.View(), 12);
+  figures.mostSize = file_->fileSize;
+  figures.mostDate = FormatFileDate(file_->thirdDate).shown;
 }
 
 bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
-  const int offset = file_.descOffset, length = file_.descLength;
+  const int offset = file_->descOffset, length = file_->descLength;
   // Most are read already, and not so long that they are cut.
   if (length > 0 && length <= kLongestDescription) [[likely]] {
     if (const char* held = store.Held(offset, length)) [[likely]] {
@@ -106,16 +105,16 @@ bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& des
 }
 
 void FileRecordPass::List(const Area& area) {
-  if (descText_.empty()) workFiles_.AddUndescribed(area, file_);
+  if (descText_.empty()) workFiles_.AddUndescribed(area, *file_);
   run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
   ++totals_.listRecords;
-  const FileDate date = FormatFileDate(file_.fileDate);
+  const FileDate date = FormatFileDate(file_->fileDate);
   if (date.day == kInvalidDay) ++totals_.invalidDates;
   if (!IsCounted()) return;
-  const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= newDays_;
+  const bool isNew = !IsOffline(*file_) && date.day > 0 && today_ - date.day <= newDays_;
   lists_.WriteListEntry(
       formatter_.Longest(descText_),
-      [&](char* at) { return formatter_.Put(at, file_, date.shown, descText_); }, file_, isNew);
+      [&](char* at) { return formatter_.Put(at, *file_, date.shown, descText_); }, *file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
@@ -140,9 +139,9 @@ FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
 // A date that cannot be read is logged, and shown as today.
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
   std::string text =
-      "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
+      "■ Unable to interpret date: " + Pad(RecordText(file_->fileName.View()).Text(), 13);
   for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");
-  text += FormatSizeUsing(file_.fileSize, SizeUnit::Bytes, "########");
+  text += FormatSizeUsing(file_->fileSize, SizeUnit::Bytes, "########");
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
   unreadableShown_ = ShortDateText(Today(), run_.Order(), '/');

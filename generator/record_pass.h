@@ -22,7 +22,8 @@ class FileRecordPass {
   AreaTotals Count(const File& headers);
   AreaTotals CountAndList(const Area& area, const File& headers, const File& descriptions);
 
-  int32_t LastDescOffset() const { return file_.descOffset; }
+  // Of the last record read, in this area or before.
+  int32_t LastDescOffset() const { return lastDescOffset_; }
 
  private:
   struct FileDate {
@@ -40,7 +41,7 @@ class FileRecordPass {
 
   template <class Visit>
   AreaTotals CountEach(const File& headers, Visit visit);
-  bool IsCounted() const { return !IsOffline(file_) || listsOffline_; }
+  bool IsCounted() const { return !IsOffline(*file_) || listsOffline_; }
   // For a file downloaded more often than any before it in its area.
   [[gnu::noinline]] void TrackMostDownloaded(AreaTotals& figures);
   bool ReadDescription(ReadBuffer& store, const File& descriptions);
@@ -64,7 +65,8 @@ class FileRecordPass {
   EntryFormatter formatter_{run_.config};
 
   ReadBuffer records_, store_;  // made once for all the areas
-  FileListHeaderRecord file_;
+  const FileListHeaderRecord* file_ = nullptr;  // the one being walked, in the records' buffer
+  int32_t lastDescOffset_ = 0;
   std::string_view descText_;  // in the store's buffer, as it is stored
   // Only the pages of the dates that are met are ever touched.
   std::unique_ptr<KnownDate[]> knownDates_ =

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <span>
 
 #include "platform/file.h"
 
@@ -45,14 +47,17 @@ class ReadBuffer {
 
   // The records from number `n` on that are already read whole, at most `most` of them, for a walk
   // that wants no check of its own for each. Where not even record `n` is read, it is read as by
-  // ReadAt, with the same calls, and fails as that would.
+  // ReadAt, with the same calls, and fails as that would. They stay valid until the next call.
+  //
+  // They are used where they lie, with no copy. A record is bytes of any alignment that may be
+  // copied as bytes, so the records take form in the buffer's memory as it is read into.
   template <Record T>
-  Result<std::string_view> WholeRecords(int64_t n, int64_t most) {
+  Result<std::span<const T>> WholeRecords(int64_t n, int64_t most) {
     const int64_t offset = (n - 1) * int64_t{sizeof(T)};
     const auto first = Bytes(offset, sizeof(T));
     if (!first) return first.Error();
     const int64_t whole = std::min((end_ - offset) / int64_t{sizeof(T)}, most);
-    return std::string_view(first->data(), whole * sizeof(T));
+    return std::span(std::launder(reinterpret_cast<const T*>(first->data())), size_t(whole));
   }
 
  private:

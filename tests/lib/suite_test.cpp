@@ -342,10 +342,16 @@ TEST_F(Library, ABufferedReaderGivesTheWholeRecordsItHasRead) {
   Write("R", bytes + "xy");
   const auto file = OpenFile("R", Access::Read);
   ReadBuffer buffer(*file);
-  EXPECT_EQ(*buffer.WholeRecords<Five>(3, 2), "0000300004");
-  EXPECT_EQ(*buffer.WholeRecords<Five>(9, 5), "0000900010");
+  const auto whole = [&](int64_t n, int64_t most) {
+    const auto records = buffer.WholeRecords<Five>(n, most);
+    std::string text;
+    for (const Five& record : *records) text.append(record.bytes, 5);
+    return text;
+  };
+  EXPECT_EQ(whole(3, 2), "0000300004");
+  EXPECT_EQ(whole(9, 5), "0000900010");
   EXPECT_EQ(buffer.WholeRecords<Five>(11, 1).Error(), DosError::InputPastEnd);
-  EXPECT_EQ(*buffer.WholeRecords<Five>(1, 1), "00001");
+  EXPECT_EQ(whole(1, 1), "00001");
 
   ReadBuffer failing(*file);
   FailOn(FileOperation::Read, "R", DosError::DeviceIoError);
