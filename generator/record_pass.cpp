@@ -70,18 +70,6 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostDate = FormatFileDate(file_->thirdDate).shown;
 }
 
-bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
-  const int offset = file_->descOffset, length = file_->descLength;
-  // Most are read already, and not so long that they are cut.
-  if (length > 0 && length <= kLongestDescription) [[likely]] {
-    if (const char* held = store.Held(offset, length)) [[likely]] {
-      descText_ = {held, size_t(length - 1)};
-      return true;
-    }
-  }
-  return ReadDescriptionElsewhere(store, descriptions, offset, length);
-}
-
 bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
                                               int offset, int length) {
   const std::string& storePath = descriptions.Path();

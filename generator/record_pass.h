@@ -44,7 +44,17 @@ class FileRecordPass {
   bool IsCounted() const { return !IsOffline(*file_) || listsOffline_; }
   // For a file downloaded more often than any before it in its area.
   [[gnu::noinline]] void TrackMostDownloaded(AreaTotals& figures);
-  bool ReadDescription(ReadBuffer& store, const File& descriptions);
+  bool ReadDescription(ReadBuffer& store, const File& descriptions) {
+    const int offset = file_->descOffset, length = file_->descLength;
+    // Most are read already, and not so long that they are cut: they take no more than this.
+    if (length > 0 && length <= kLongestDescription) [[likely]] {
+      if (const char* held = store.Held(offset, length)) [[likely]] {
+        descText_ = {held, size_t(length - 1)};
+        return true;
+      }
+    }
+    return ReadDescriptionElsewhere(store, descriptions, offset, length);
+  }
   // One that is not read yet, cut, or at fault.
   [[gnu::noinline]] bool ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
                                                   int offset, int length);
