@@ -74,7 +74,7 @@ class FileRecordPass {
   const int newDays_ = run_.config.newDays;
   EntryFormatter formatter_{run_.config};
 
-  ReadBuffer records_, store_;  // made once for all the areas
+  ReadBuffer records_, store_;                  // made once for all the areas
   const FileListHeaderRecord* file_ = nullptr;  // the one being walked, in the records' buffer
   int32_t lastDescOffset_ = 0;
   std::string_view descText_;  // in the store's buffer, as it is stored
