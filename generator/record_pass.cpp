@@ -58,8 +58,20 @@ AreaTotals FileRecordPass::Count(const File& headers) {
 AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
   store_.Read(descriptions);
+  // The walk is made in two forms, so that the debug log's line for each file costs nothing when
+  // the log is off.
+  if (run_.debug.IsOn()) [[unlikely]] {
+    return CountEach(headers, [&] {
+      if (!ReadDescription(store_, descriptions)) return;
+      NoteUndescribed(area);
+      run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
+      List();
+    });
+  }
   return CountEach(headers, [&] {
-    if (ReadDescription(store_, descriptions)) List(area);
+    if (!ReadDescription(store_, descriptions)) return;
+    NoteUndescribed(area);
+    List();
   });
 }
 
@@ -92,9 +104,7 @@ bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& des
   return true;
 }
 
-void FileRecordPass::List(const Area& area) {
-  if (descText_.empty()) workFiles_.AddUndescribed(area, *file_);
-  run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
+void FileRecordPass::List() {
   ++totals_.listRecords;
   const FileDate date = FormatFileDate(file_->fileDate);
   if (date.day == kInvalidDay) ++totals_.invalidDates;

@@ -58,7 +58,12 @@ class FileRecordPass {
   // One that is not read yet, cut, or at fault.
   [[gnu::noinline]] bool ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
                                                   int offset, int length);
-  void List(const Area& area);
+  // A file without a description is named in the work file of those.
+  void NoteUndescribed(const Area& area) {
+    if (descText_.empty()) workFiles_.AddUndescribed(area, *file_);
+  }
+  // Puts the file in the lists that take it.
+  void List();
   FileDate FormatFileDate(PackedDate packed);
   // The first time a date is met.
   [[gnu::noinline]] FileDate FormatNewDate(PackedDate packed);
