@@ -38,11 +38,12 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
       file_ = &file;
       if (IsDeleted(file) || IsLeftOut(file)) continue;
       if (IsCounted()) {
+        const int downloads = file.downloads;  // once: a store to the figures might change bytes
         ++figures.files;
-        figures.downloads += file.downloads;
+        figures.downloads += downloads;
         // It is the running sum that is rounded, so a half goes up or down by what came before it.
         figures.kb = AddKilobytes(figures.kb, file.fileSize);
-        if (file.downloads > figures.mostCount) [[unlikely]]
+        if (downloads > figures.mostCount) [[unlikely]]
           TrackMostDownloaded(figures);
       }
       visit();
