@@ -131,7 +131,7 @@ FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
   if (day == kInvalidDay) return UnreadableDate(date, day);
   PutShortDate(known.shown, date, run_.Order(), '/');
   known.day = day;
-  isKnownDate_.set(packed);
+  isKnownDate_[packed] = true;
   return {{known.shown, sizeof known.shown}, known.day};
 }
 

@@ -1,7 +1,6 @@
 // The walk over the files of one area. It holds one file at a time, however many there are.
 #pragma once
 
-#include <bitset>
 #include <memory>
 
 #include "generator/file_lists.h"
@@ -86,7 +85,8 @@ class FileRecordPass {
   // Only the pages of the dates that are met are ever touched.
   std::unique_ptr<KnownDate[]> knownDates_ =
       std::make_unique_for_overwrite<KnownDate[]>(kPackedDates);
-  std::bitset<kPackedDates> isKnownDate_;
+  // A byte for each, not a bit: asked for every file, it is then one load.
+  std::unique_ptr<bool[]> isKnownDate_ = std::make_unique<bool[]>(kPackedDates);
   std::string unreadableShown_;
 };
 
