@@ -75,10 +75,9 @@ std::string Marked(std::string_view number, const FigureMask& mask) {
   std::string field = Field(number, mask);
   const int spare = mask.width - std::ssize(field);
   if (spare < 0) field.replace(0, 1 - spare, 1, '%');
-  return std::string(mask.before)
-      .append(std::max(spare, 0), mask.fill)
-      .append(field)
-      .append(mask.after);
+  std::string text(mask.before);
+  text.append(std::max(spare, 0), mask.fill).append(field).append(mask.after);
+  return text;
 }
 
 // Indexed by SizeUnit and then on up: bytes have no letter.
@@ -226,7 +225,8 @@ Placed Fit(std::string& line, size_t at, const Figure& figure, const FigureMask&
 
 // A mask with its text around the field, as one line whose edges are unknown.
 std::string FitInMask(const Figure& figure, const FigureMask& mask) {
-  std::string line = std::string(mask.before).append(mask.width, ' ').append(mask.after);
+  std::string line(mask.before);
+  line.append(mask.width, ' ').append(mask.after);
   Fit(line, mask.before.size(), figure, mask, {.start = false, .end = false});
   return line;
 }
@@ -261,7 +261,8 @@ std::string FormatRealUsing(double number, std::string_view mask, Overflow overf
     return Marked(PlainDecimal(number), parsed);
   }
   // A real keeps its decimals: written whole, in the blanks of its mask.
-  std::string line = std::string(parsed.before).append(parsed.width, ' ').append(parsed.after);
+  std::string line(parsed.before);
+  line.append(parsed.width, ' ').append(parsed.after);
   const size_t at = parsed.before.size();
   size_t from = at;
   while (from > 1 && line[from - 1] == ' ' && line[from - 2] == ' ') --from;
