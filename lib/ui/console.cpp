@@ -77,7 +77,7 @@ void PrintToColumn(int column) {
   if (console.lineLength >= column) PrintLine();
   // Lines of progress go to a few columns each, so the blanks for one are not made each time.
   static const std::string kLineOfBlanks = Blanks(kScreenColumns);
-  const int64_t blanks = column - 1 - console.lineLength;
+  const int64_t blanks = std::max<int64_t>(column - 1 - console.lineLength, 0);
   if (blanks > std::ssize(kLineOfBlanks)) return Print(Blanks(blanks));
   Print(std::string_view(kLineOfBlanks).substr(0, blanks));
 }
