@@ -27,45 +27,44 @@ static_assert(kBlankFields.find_first_not_of(' ') >= 16, "a name's sixteen place
 
 constexpr size_t kOfflineWidth = 16, kDateWidth = 8;
 
-// A line of at most 41 characters, in blocks that may overlap, so as to read and write nothing
-// past it.
-void CopyLine(char* to, const char* from, size_t size) {
-  constexpr size_t kBlock = 16, kHalf = kBlock / 2;
-  static_assert(kDescriptionWidth <= 3 * kBlock);
-  if (size >= kBlock) {
-    std::memcpy(to, from, kBlock);
-    if (size > 2 * kBlock) std::memcpy(to + kBlock, from + kBlock, kBlock);
-    std::memcpy(to + size - kBlock, from + size - kBlock, kBlock);
-  } else if (size >= kHalf) {
-    std::memcpy(to, from, kHalf);
-    std::memcpy(to + size - kHalf, from + size - kHalf, kHalf);
-  } else {
-    std::copy_n(from, size, to);
-  }
+// The places of an eight-byte word are counted in the order in which they are stored.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+constexpr uint64_t PlaceBits(int place) {
+  return uint64_t{0xff} << 8 * (kLittleEndian ? place : 7 - place);
 }
 
-// One past the last blank of text[start, limit), or `start` where it has none. Words are short, so
-// the eight places before the limit mostly hold one, and are looked at together: a loop whose
-// length is that of a word would be mistaken about where it ends in every line of every entry.
-size_t AfterLastBlank(const char* text, size_t start, size_t limit) {
+int LastPlace(uint64_t word) {
+  return kLittleEndian ? (63 - std::countl_zero(word)) / 8 : std::countr_zero(word) / 8;
+}
+
+int FirstPlace(uint64_t word) {
+  return kLittleEndian ? std::countr_zero(word) / 8 : std::countl_zero(word) / 8;
+}
+
+// The last eight bytes of a block as a word, with all bits set in each place that holds a blank.
+uint64_t BlanksAtEnd(const TextBlock& block) {
+  const TextBlock blanks = TextBlock(block == ' ');
+  uint64_t halves[2];
+  std::memcpy(halves, &blanks, sizeof halves);
+  return halves[1];
+}
+
+// The first place from `at` on that is not a blank, or `size`. A few blanks mostly, so the eight
+// places from `at` are looked at together.
+size_t AfterBlanks(const char* text, size_t at, size_t size) {
   constexpr size_t kEight = sizeof(uint64_t);
-  if (limit - start >= kEight) {
-    constexpr uint64_t kLow7 = 0x7f7f'7f7f'7f7f'7f7f, kTop = 0x8080'8080'8080'8080;
+  if (size - at >= kEight) {
     uint64_t eight;
-    std::memcpy(&eight, text + limit - kEight, kEight);
-    // The top bit of each byte that is a blank, judged byte by byte with no carry between them.
-    const uint64_t others = eight ^ (kLow7 / 0x7f * ' ');
-    const uint64_t blanks = ~(((others & kLow7) + kLow7) | others) & kTop;
-    if (blanks != 0) {
-      const int fromEnd = std::endian::native == std::endian::little
-                              ? (std::countl_zero(blanks) / 8)
-                              : (std::countr_zero(blanks) / 8);
-      return limit - fromEnd;
+    std::memcpy(&eight, text + at, kEight);
+    // The bytes that are not blanks are those that differ from them.
+    if (const uint64_t others = eight ^ (~uint64_t{0} / 0xff * ' '); others != 0) {
+      return at + FirstPlace(others);
     }
-    limit -= kEight;
+    at += kEight;
   }
-  while (limit > start && text[limit - 1] != ' ') --limit;
-  return limit;
+  while (at < size && text[at] == ' ') ++at;
+  return at;
 }
 
 bool HasText(std::string_view line) {
@@ -113,6 +112,73 @@ void PutDigits(char* end, unsigned number, Thousands thousands) {
   PutUnmarked(end, number);
 }
 
+// Where the lines that were put end, and whether the text they came from held no control code.
+struct PutLines {
+  char* end;
+  bool plain;
+};
+
+// Lines of at most 41 characters, cut at blanks where it can be, put from `at` on. Each line is
+// copied into place before it is known where it is cut and whether it is put at all: what is past
+// its end is written over by what comes next, or left past the entry's end.
+PutLines PutLinesOf(char* at, const char* text, size_t size) {
+  size_t end = size;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  ControlCodeWatch watch;
+  // Only a line that is put goes after a line end, and a line of blanks is not put: a line is
+  // mostly known to hold text by its first character, as only one that begins with a blank may have
+  // none. The line end is put before each line is copied, and the first line put is copied over it.
+  size_t lineEnd = 0;
+  const auto putLine = [&](size_t start, size_t cut) {
+    if (text[start] != ' ' || HasText({text + start, cut - start})) {
+      at += lineEnd + (cut - start);
+      lineEnd = kNextLine.size();
+    }
+  };
+  size_t start = 0;
+  // Every line but the last is followed by the place where it may be cut, so it is copied in three
+  // blocks, the last of which holds its last sixteen places and the one past it.
+  constexpr size_t kLastBlockAt = kDescriptionWidth + 1 - ControlCodeWatch::kBlock;
+  static_assert(kLastBlockAt <= 2 * ControlCodeWatch::kBlock);
+  while (start + kDescriptionWidth < end) {
+    std::memcpy(at, kNextLine.data(), kNextLine.size());
+    char* const lineAt = at + lineEnd;
+    const char* const line = text + start;
+    watch.CopyBlock(lineAt, line);
+    watch.CopyBlock(lineAt + ControlCodeWatch::kBlock, line + ControlCodeWatch::kBlock);
+    const uint64_t lastEight =
+        BlanksAtEnd(watch.CopyBlock(lineAt + kLastBlockAt, line + kLastBlockAt));
+    // At a blank just past the line, or else at its last one. A line without any is cut at its
+    // full width, and the next begins where it stopped, blank or not.
+    const size_t limit = start + kDescriptionWidth, lastEightAt = limit - 7;
+    const uint64_t inLine = lastEight & ~PlaceBits(7);
+    size_t lastBlank = lastEightAt;
+    if (inLine != 0) {
+      lastBlank = lastEightAt + LastPlace(inLine);
+    } else {
+      while (lastBlank > start && text[lastBlank - 1] != ' ') --lastBlank;
+      if (lastBlank == start) {
+        putLine(start, limit);
+        start = limit;
+        continue;
+      }
+      --lastBlank;
+    }
+    const size_t cut = (lastEight & PlaceBits(7)) != 0 ? limit : lastBlank;
+    putLine(start, cut);
+    // What follows the blank at the cut is mostly the next word.
+    start = text[cut + 1] != ' ' ? cut + 1 : AfterBlanks(text, cut + 1, size);
+  }
+  if (start < end) {
+    std::memcpy(at, kNextLine.data(), kNextLine.size());
+    watch.Copy(at + lineEnd, text + start, std::min(size - start, ControlCodeWatch::kMostCopied));
+    const size_t limit = std::min(start + kDescriptionWidth, size);
+    // The last line keeps all but one of the blanks that end the text.
+    putLine(start, limit > end && limit == size ? limit - 1 : limit);
+  }
+  return {at, !watch.SawAny()};
+}
+
 }  // namespace
 
 EntryFormatter::EntryFormatter(const ConfigRecord& config)
@@ -121,9 +187,11 @@ EntryFormatter::EntryFormatter(const ConfigRecord& config)
       wraps_(WrapsDescriptions(config)) {}
 
 size_t EntryFormatter::Longest(std::string_view description) const {
-  // Each line of the description holds at least one of its characters, and none holds another's.
-  return kDescriptionAt + 1 + (kNextLine.size() + 1) * description.size() +
-         std::max(missingDescText_.size(), kDescriptionWidth) + endLine.size();
+  // Each line of the description holds at least one of its characters, and none holds another's;
+  // a line is copied in a block that may reach past its end, after the line end of the next.
+  return kDescriptionAt + (kNextLine.size() + 1) * description.size() +
+         std::max(missingDescText_.size(), kNextLine.size() + ControlCodeWatch::kMostCopied) +
+         endLine.size();
 }
 
 char* EntryFormatter::Put(char* at, const FileListHeaderRecord& file, std::string_view date,
@@ -169,47 +237,19 @@ char* EntryFormatter::PutDescription(char* at, std::string_view description) {
   return HasText({at, line.size()}) ? end : at;
 }
 
-// Lines of at most 41 characters, cut at blanks where it can be. A description with control
-// codes is wrapped from a copy in which they are blanks, also where lines are cut.
+// The lines are first made from the description as it is stored, judged as they are copied, and
+// only if it held a control code made again, from a copy in which they are blanks, also where
+// lines are cut.
 char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
   const size_t size = description.size();
   const char* text = description.data();
-  if (const RecordText record(description); !record.IsPlain()) {
+  for (;;) {
+    const PutLines lines = PutLinesOf(at, text, size);
+    if (lines.plain) return lines.end;
     if (shown_.size() < size) shown_.resize(size);
-    record.CopyTo(shown_.data());
+    RecordText(description).CopyTo(shown_.data());
     text = shown_.data();
   }
-
-  // Only a line that is put goes after a line end.
-  char* const firstLine = at;
-  const auto putLine = [&](size_t start, size_t end) {
-    if (!HasText({text + start, end - start})) return;
-    if (at != firstLine) at = std::copy_n(kNextLine.data(), kNextLine.size(), at);
-    CopyLine(at, text + start, end - start);
-    at += end - start;
-  };
-  size_t end = size;
-  while (end > 0 && text[end - 1] == ' ') --end;
-  for (size_t start = 0; start < end;) {
-    const size_t limit = std::min(start + kDescriptionWidth, size);
-    size_t cut = limit;
-    if (limit < end) {
-      // At a blank just past the line, or else at its last one. A line without any is cut at its
-      // full width, and the next begins where it stopped, blank or not.
-      const size_t afterBlank = AfterLastBlank(text, start, limit);
-      if (afterBlank == start) {
-        putLine(start, limit);
-        start = limit;
-        continue;
-      }
-      cut = text[limit] != ' ' ? afterBlank - 1 : limit;
-    } else if (limit > end && limit == size) {
-      cut = limit - 1;  // the last line keeps all but one of the blanks that end the text
-    }
-    putLine(start, cut);
-    for (start = cut; start < size && text[start] == ' ';) ++start;
-  }
-  return at;
 }
 
 }  // namespace generator

@@ -96,6 +96,20 @@ char* RecordText::CopyTo(char* at) const {
   return at + size;
 }
 
+// Its first eight bytes and its last eight, which may overlap, or one by one.
+TextBlock ControlCodeWatch::CopyFewer(char* to, const char* from, size_t size) {
+  if (size >= 8) {
+    using Halves = uint64_t __attribute__((vector_size(16)));
+    const uint64_t first = EightAt(from), last = EightAt(from + size - 8);
+    PutEight(to, first);
+    PutEight(to + size - 8, last);
+    return TextBlock(Halves{first, last});
+  }
+  TextBlock bytes = TextBlock{} + ' ';
+  for (size_t n = 0; n < size; ++n) bytes[n] = to[n] = from[n];
+  return bytes;
+}
+
 std::string RecordText::Text() const {
   std::string text(text_.size(), ' ');
   CopyTo(text.data());

@@ -6,6 +6,8 @@
 // The suite's own colours and the sysop's own files do not pass here.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,63 @@ class RecordText {
 
  private:
   std::string_view text_;
+};
+
+// Sixteen bytes of a text, looked at together.
+using TextBlock = unsigned char __attribute__((vector_size(16)));
+
+// Judges the bytes of a text as they are copied, in pieces that the caller chooses, and tells at
+// the end whether any was a control code. It is for a caller that must first do its work on the
+// text as it is stored, and does it again on the text as shown only if it held a control code: so
+// between them the pieces must cover every byte whose value the caller went by.
+class ControlCodeWatch {
+ public:
+  static constexpr size_t kBlock = sizeof(TextBlock), kMostCopied = 3 * kBlock;
+
+  // One block, which it gives back.
+  TextBlock CopyBlock(char* to, const char* from) {
+    TextBlock bytes;
+    std::memcpy(&bytes, from, kBlock);
+    Judge(bytes);
+    std::memcpy(to, &bytes, kBlock);
+    return bytes;
+  }
+
+  // At most kMostCopied bytes, read and written in blocks that may overlap, so that nothing past
+  // `size` is read or written.
+  void Copy(char* to, const char* from, size_t size) {
+    if (size >= 2 * kBlock) {
+      CopyBlock(to, from);
+      CopyBlock(to + kBlock, from + kBlock);
+      CopyBlock(to + size - kBlock, from + size - kBlock);
+    } else if (size >= kBlock) {
+      CopyBlock(to, from);
+      CopyBlock(to + size - kBlock, from + size - kBlock);
+    } else {
+      Judge(CopyFewer(to, from, size));
+    }
+  }
+
+  bool SawAny() const {
+    const TextBlock found = TextBlock(lowest_ < ' ') | deletes_;
+    uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+  }
+
+ private:
+  // The lowest byte seen in each place of a block, and any delete, are all it keeps: most texts
+  // hold no control code, so the answer is taken once, at the end.
+  void Judge(const TextBlock& bytes) {
+    lowest_ = bytes < lowest_ ? bytes : lowest_;
+    deletes_ |= TextBlock(bytes == 127);
+  }
+
+  // Fewer bytes than a block, as a block whose other places hold some of them again, or blanks.
+  static TextBlock CopyFewer(char* to, const char* from, size_t size);
+
+  TextBlock lowest_ = TextBlock{} + 0xff;
+  TextBlock deletes_ = {};
 };
 
 // A name of at most twelve characters, as the board's file records keep them, put in place as it

@@ -66,6 +66,11 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
 TEST(Entry, WrapsItsDescriptionAndLosesNone) {
   const auto x = [](int count) { return Repeat('x', count); };
   const std::string four = "word word word word", eight = four + ' ' + four;
+  std::string longest;
+  Lines longestLines(49, x(40));
+  for (const std::string& line : longestLines) longest += line + ' ';
+  longest += x(39);
+  longestLines.push_back(x(39));
   const struct {
     std::string description;
     Lines lines;
@@ -85,9 +90,14 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {' ' + x(45), {x(41), x(4)}},
       {x(41) + ' ' + x(43), {x(41), x(41), x(2)}},
       {x(41) + " y z", {x(41), " y z"}},
-      // The last blank before the cut, eight places from it and nine.
+      // The last blank before the cut, seven places from it, eight and nine.
+      {x(34) + ' ' + x(10), {x(34), x(10)}},
       {x(33) + ' ' + x(10), {x(33), x(10)}},
       {x(32) + ' ' + x(11), {x(32), x(11)}},
+      // A line of blanks between two of text is left out.
+      {x(41) + Blanks(52) + 'y', {x(41), "y"}},
+      // The longest description there is, of 2,048 characters.
+      {longest, longestLines},
       // Control codes are blanks before the lines are cut, on one line or on several.
       {"a\x1b"
        "b\r\n",
@@ -95,6 +105,10 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {x(40) + "\ty", {x(40), "y"}},
       {x(39) + "\r\n" + x(5), {x(39) + ' ', x(5)}},
       {"\x01\x02\x03", {""}},
+      // A control code just past a line's last place is a blank there; one in a short last line is
+      // one of the blanks that end the text.
+      {"a " + x(39) + "\ty", {"a " + x(39), "y"}},
+      {eight + " ab\x7f", {eight, "ab"}},
   };
   for (const auto& c : cases) {
     ConfigRecord config = DefaultConfig("");
