@@ -73,43 +73,51 @@ bool HasText(std::string_view line) {
 
 char* PutText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
-enum class Thousands { Unmarked, Marked };
+// A mask gives the figures below, but is too slow for two in every entry. So 0 to 999 is put from
+// a table, in the last three of four places with blanks before its digits; where more digits go
+// before them, each of those blanks becomes a zero by one bit, which leaves a digit as it is.
+using FourPlaces = std::array<char, 4>;
 
-// "00" to "99", for two digits at a time.
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
+constexpr auto kThreePlaces = [] {
+  const auto digitOr = [](int n, int unit) {
+    return n >= unit ? static_cast<char>('0' + n / unit % 10) : ' ';
+  };
+  std::array<FourPlaces, 1000> places{};
+  for (int n = 0; n < 1000; ++n) places[n] = {' ', digitOr(n, 100), digitOr(n, 10), digitOr(n, 1)};
+  places[0][3] = '0';
+  return places;
 }();
 
-void PutUnmarked(char* end, unsigned number) {
-  for (; number >= 100; number /= 100) {
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[2 * (number % 100)], 2);
-  }
-  if (number < 10) {
-    *--end = static_cast<char>('0' + number);
-  } else {
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[2 * number], 2);
-  }
+constexpr uint32_t kZerosForBlanks = std::bit_cast<uint32_t>(FourPlaces{0, 0x10, 0x10, 0x10});
+static_assert((' ' | 0x10) == '0' && ('0' | 0x10) == '0' && ('9' | 0x10) == '9');
+
+// The four places at `at`: a blank, then `below` (0 to 999), with zeros before it if `zeros`.
+void PutThreePlaces(char* at, unsigned below, bool zeros) {
+  uint32_t places;
+  std::memcpy(&places, kThreePlaces[below].data(), sizeof places);
+  places |= zeros ? kZerosForBlanks : 0;
+  std::memcpy(at, &places, sizeof places);
 }
 
-// Backwards from `end`. A mask gives the same, but is too slow for two numbers in every entry. A
-// marked number is below a million.
-void PutDigits(char* end, unsigned number, Thousands thousands) {
-  if (thousands == Thousands::Marked && number >= 1000) {
-    const unsigned below = number % 1000;
-    end -= 4;
-    end[0] = ',';
-    end[1] = static_cast<char>('0' + below / 100);
-    std::memcpy(end + 2, &kDigitPairs[2 * (below % 100)], 2);
-    number /= 1000;
-  }
-  PutUnmarked(end, number);
+// The thousands of a size below 100,000 in the four places before its last three: a blank, their
+// digits and a separator, or four blanks where it has none.
+constexpr auto kThousands = [] {
+  std::array<FourPlaces, 100> places{};
+  for (int n = 1; n < 100; ++n) places[n] = {' ', kThreePlaces[n][2], kThreePlaces[n][3], ','};
+  places[0] = {' ', ' ', ' ', ' '};
+  return places;
+}();
+
+// Rare, and kept out of the way of the others.
+[[gnu::cold, gnu::noinline]] void PutWideSize(char* at, int kb) {
+  // Takes the blanks after the name before it goes up a unit.
+  std::string line(at, kDateAt);
+  PutFigureAt(line, kSizeAt + 1, Size(kb, SizeUnit::Kilobytes), "##,###");
+  PutText(at, line);
+}
+
+[[gnu::cold, gnu::noinline]] void PutWideCount(char* at, unsigned downloads) {
+  PutText(at + kDownloadsEnd - 4, FormatFigure(Count(downloads), "####"));
 }
 
 // Where the lines that were put end, and whether the text they came from held no control code.
@@ -207,22 +215,25 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
     PutText(at + kSizeAt, offlineText_);
   } else {
     const int kb = file.fileSize / 1024;
-    if (kb >= 0 && kb <= 99'999) {
-      PutDigits(at + kSizeEnd, kb, Thousands::Marked);
+    if (kb >= 0 && kb <= 99'999) [[likely]] {
+      // Its thousands go over the blank before its last three places.
+      const unsigned thousands = kb / 1000;
+      PutThreePlaces(at + kSizeEnd - 4, kb % 1000, thousands != 0);
+      std::memcpy(at + kSizeEnd - 7, kThousands[thousands].data(), sizeof(FourPlaces));
     } else {
-      // Takes the blanks after the name before it goes up a unit.
-      std::string line(at, kDateAt);
-      PutFigureAt(line, kSizeAt + 1, Size(kb, SizeUnit::Kilobytes), "##,###");
-      PutText(at, line);
+      PutWideSize(at, kb);
     }
     assert(date.size() == kDateWidth);
     std::memcpy(at + kDateAt, date.data(), kDateWidth);
   }
   // A count too wide for the brackets goes to thousands, so that the description keeps its column.
-  if (file.downloads > 9999) {
-    PutText(at + kDownloadsEnd - 4, FormatFigure(Count(file.downloads), "####"));
+  const unsigned downloads = file.downloads;
+  if (downloads <= 9999) [[likely]] {
+    const unsigned thousands = downloads / 1000;
+    PutThreePlaces(at + kDownloadsEnd - 4, downloads % 1000, thousands != 0);
+    at[kDownloadsEnd - 4] = " 123456789"[thousands];
   } else {
-    PutDigits(at + kDownloadsEnd, file.downloads, Thousands::Unmarked);
+    PutWideCount(at, downloads);
   }
   return at + kDescriptionAt;
 }

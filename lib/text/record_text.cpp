@@ -1,6 +1,7 @@
 #include "lib/text/record_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -116,20 +117,28 @@ std::string RecordText::Text() const {
   return text;
 }
 
+// For each length a name may have, the places past it, which are blanks whatever the record holds
+// there.
+constexpr auto kPastName = [] {
+  std::array<std::array<unsigned char, kBlock>, HostString<12>::kWidth + 1> past{};
+  for (size_t length = 0; length < past.size(); ++length) {
+    for (size_t place = length; place < kBlock; ++place) past[length][place] = 0xff;
+  }
+  return past;
+}();
+
 void PutNameInSixteen(char* at, const HostString<12>& name) {
   using Halves = uint64_t __attribute__((vector_size(16)));
   const std::string_view whole = name.Whole();
   uint64_t first, rest = 0;
   std::memcpy(&first, whole.data(), sizeof first);
   std::memcpy(&rest, whole.data() + sizeof first, whole.size() - sizeof first);
-  Block bytes = Block(Halves{first, rest});
-  // The places past the name's length are blanks, whatever the record holds there.
-  constexpr Block kPlaces = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  const Block pastName = Block(kPlaces >= static_cast<unsigned char>(name.View().size()));
-  const Block blanks = Block{} + ' ';
+  const Block bytes = Block(Halves{first, rest});
+  Block pastName;
+  std::memcpy(&pastName, kPastName[name.View().size()].data(), sizeof pastName);
   const Block found = ControlBytes(bytes) | pastName;
-  bytes = (bytes & ~found) | (blanks & found);
-  std::memcpy(at, &bytes, sizeof bytes);
+  const Block shown = found ? Block{} + ' ' : bytes;
+  std::memcpy(at, &shown, sizeof shown);
 }
 
 // In pieces between the control codes, so that nothing is copied on the way.

@@ -39,6 +39,9 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
       {"README.TXT", 10240, 12, false, "README.TXT       10k 05/03/95 [  12] Text\r\n"},
       {"A", 1023, 0, false, "A                 0k 05/03/95 [   0] Text\r\n"},
       {"TWELVE78.ZIP", 1024'000, 9999, false, "TWELVE78.ZIP  1,000k 05/03/95 [9999] Text\r\n"},
+      // Zeros within a figure, and none before it.
+      {"A", 10'291'200, 1005, false, "A            10,050k 05/03/95 [1005] Text\r\n"},
+      {"A", 102'400, 100, false, "A               100k 05/03/95 [ 100] Text\r\n"},
       // A count too wide for its brackets goes to thousands; a size takes the blanks after the name
       // before it goes up a unit.
       {"A", 102'399'999, 65535, false, "A            99,999k 05/03/95 [ 66k] Text\r\n"},
