@@ -34,12 +34,13 @@ constexpr uint64_t PlaceBits(int place) {
   return uint64_t{0xff} << 8 * (kLittleEndian ? place : 7 - place);
 }
 
-int LastPlace(uint64_t word) {
-  return kLittleEndian ? (63 - std::countl_zero(word)) / 8 : std::countr_zero(word) / 8;
+// Of a word that is not 0: 63 ^ its leading zeros is the number of its highest bit set.
+unsigned LastPlace(uint64_t word) {
+  return (kLittleEndian ? 63 ^ std::countl_zero(word) : std::countr_zero(word)) / 8u;
 }
 
-int FirstPlace(uint64_t word) {
-  return kLittleEndian ? std::countr_zero(word) / 8 : std::countl_zero(word) / 8;
+unsigned FirstPlace(uint64_t word) {
+  return (kLittleEndian ? std::countr_zero(word) : std::countl_zero(word)) / 8u;
 }
 
 // The last eight bytes of a block as a word, with all bits set in each place that holds a blank.
@@ -202,13 +203,15 @@ size_t EntryFormatter::Longest(std::string_view description) const {
          endLine.size();
 }
 
+// Its parts are inline: each is called from here alone, once an entry, and costs not much more
+// than a call.
 char* EntryFormatter::Put(char* at, const FileListHeaderRecord& file, std::string_view date,
                           std::string_view description) {
   return PutText(PutDescription(PutFields(at, file, date), description), endLine);
 }
 
-char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
-                                std::string_view date) const {
+inline char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
+                                       std::string_view date) const {
   std::memcpy(at, kBlankFields.data(), kBlankFields.size());
   PutNameInSixteen(at, file.fileName);
   if (IsOffline(file)) {
@@ -239,7 +242,7 @@ char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& file,
 }
 
 // A line of blanks is left out, also when it is the only one.
-char* EntryFormatter::PutDescription(char* at, std::string_view description) {
+inline char* EntryFormatter::PutDescription(char* at, std::string_view description) {
   const std::string_view line = description.substr(0, kDescriptionWidth);
   if (description.size() > kDescriptionWidth && wraps_) return PutWrapped(at, description);
   if (description.empty()) return HasText(missingDescText_) ? PutText(at, missingDescText_) : at;
@@ -251,7 +254,7 @@ char* EntryFormatter::PutDescription(char* at, std::string_view description) {
 // The lines are first made from the description as it is stored, judged as they are copied, and
 // only if it held a control code made again, from a copy in which they are blanks, also where
 // lines are cut.
-char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
+inline char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
   const size_t size = description.size();
   const char* text = description.data();
   for (;;) {
