@@ -188,6 +188,14 @@ PutLines PutLinesOf(char* at, const char* text, size_t size) {
   return {at, !watch.SawAny()};
 }
 
+// Rare, and kept out of the way of the plain ones.
+[[gnu::cold, gnu::noinline]] char* PutShownLines(char* at, std::string_view description,
+                                                 std::string& shown) {
+  if (shown.size() < description.size()) shown.resize(description.size());
+  RecordText(description).CopyTo(shown.data());
+  return PutLinesOf(at, shown.data(), description.size()).end;
+}
+
 }  // namespace
 
 EntryFormatter::EntryFormatter(const ConfigRecord& config)
@@ -255,15 +263,8 @@ inline char* EntryFormatter::PutDescription(char* at, std::string_view descripti
 // only if it held a control code made again, from a copy in which they are blanks, also where
 // lines are cut.
 inline char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
-  const size_t size = description.size();
-  const char* text = description.data();
-  for (;;) {
-    const PutLines lines = PutLinesOf(at, text, size);
-    if (lines.plain) return lines.end;
-    if (shown_.size() < size) shown_.resize(size);
-    RecordText(description).CopyTo(shown_.data());
-    text = shown_.data();
-  }
+  const PutLines lines = PutLinesOf(at, description.data(), description.size());
+  return lines.plain ? lines.end : PutShownLines(at, description, shown_);
 }
 
 }  // namespace generator
