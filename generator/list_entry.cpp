@@ -130,7 +130,7 @@ struct PutLines {
 // Lines of at most 41 characters, cut at blanks where it can be, put from `at` on. Each line is
 // copied into place before it is known where it is cut and whether it is put at all: what is past
 // its end is written over by what comes next, or left past the entry's end.
-PutLines PutLinesOf(char* at, const char* text, size_t size) {
+[[gnu::always_inline]] inline PutLines PutLinesOf(char* at, const char* text, size_t size) {
   size_t end = size;
   while (end > 0 && text[end - 1] == ' ') --end;
   ControlCodeWatch watch;
@@ -211,8 +211,8 @@ size_t EntryFormatter::Longest(std::string_view description) const {
          endLine.size();
 }
 
-// Its parts are inline: each is called from here alone, once an entry, and costs not much more
-// than a call.
+// Its parts, and the wrapping of the lines, are made part of it: each is called from here, once an
+// entry, and a call of each, with the registers it saves, costs as much as some of them do.
 char* EntryFormatter::Put(char* at, const FileListHeaderRecord& file, std::string_view date,
                           std::string_view description) {
   return PutText(PutDescription(PutFields(at, file, date), description), endLine);
@@ -250,7 +250,8 @@ inline char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& fil
 }
 
 // A line of blanks is left out, also when it is the only one.
-inline char* EntryFormatter::PutDescription(char* at, std::string_view description) {
+[[gnu::always_inline]] inline char* EntryFormatter::PutDescription(char* at,
+                                                                   std::string_view description) {
   const std::string_view line = description.substr(0, kDescriptionWidth);
   if (description.size() > kDescriptionWidth && wraps_) return PutWrapped(at, description);
   if (description.empty()) return HasText(missingDescText_) ? PutText(at, missingDescText_) : at;
@@ -262,7 +263,8 @@ inline char* EntryFormatter::PutDescription(char* at, std::string_view descripti
 // The lines are first made from the description as it is stored, judged as they are copied, and
 // only if it held a control code made again, from a copy in which they are blanks, also where
 // lines are cut.
-inline char* EntryFormatter::PutWrapped(char* at, std::string_view description) {
+[[gnu::always_inline]] inline char* EntryFormatter::PutWrapped(char* at,
+                                                               std::string_view description) {
   const PutLines lines = PutLinesOf(at, description.data(), description.size());
   return lines.plain ? lines.end : PutShownLines(at, description, shown_);
 }
