@@ -201,14 +201,14 @@ struct PutLines {
 EntryFormatter::EntryFormatter(const ConfigRecord& config)
     : missingDescText_(config.missingDescText.Text()),
       offlineText_(config.missingText.Whole().substr(0, kOfflineWidth)),
-      wraps_(WrapsDescriptions(config)) {}
-
-size_t EntryFormatter::Longest(std::string_view description) const {
+      wraps_(WrapsDescriptions(config)),
+      longestBesides_(
+          kDescriptionAt +
+          std::max(missingDescText_.size(), kNextLine.size() + ControlCodeWatch::kMostCopied) +
+          endLine.size()) {
   // Each line of the description holds at least one of its characters, and none holds another's;
-  // a line is copied in a block that may reach past its end, after the line end of the next.
-  return kDescriptionAt + (kNextLine.size() + 1) * description.size() +
-         std::max(missingDescText_.size(), kNextLine.size() + ControlCodeWatch::kMostCopied) +
-         endLine.size();
+  // each is copied after a line end, in blocks that may reach past where it ends.
+  static_assert(kMostForEach == kNextLine.size() + 1);
 }
 
 // Its parts, and the wrapping of the lines, are made part of it: each is called from here, once an
