@@ -9,7 +9,7 @@ namespace {
 
 // Every name and description of every entry passes here, so the bytes are looked at eight or
 // sixteen at a time, and each is copied and judged in the same pass.
-using Block = unsigned char __attribute__((vector_size(16)));
+using Block = TextBlock;
 constexpr size_t kBlock = sizeof(Block);
 
 constexpr uint64_t kEach(unsigned char byte) { return uint64_t{0x0101'0101'0101'0101} * byte; }
@@ -42,8 +42,6 @@ Block BlockAt(const char* at) {
   return bytes;
 }
 
-Block ControlBytes(const Block& bytes) { return Block((bytes < ' ') | (bytes == 127)); }
-
 bool HasAny(const Block& found) {
   uint64_t halves[2];
   std::memcpy(halves, &found, sizeof halves);
@@ -51,7 +49,7 @@ bool HasAny(const Block& found) {
 }
 
 void PutBlanked(char* at, const Block& bytes) {
-  const Block found = ControlBytes(bytes);
+  const Block found = ControlCodesIn(bytes);
   const Block blanked = (bytes & ~found) | ((Block{} + ' ') & found);
   std::memcpy(at, &blanked, sizeof blanked);
 }
@@ -115,30 +113,6 @@ std::string RecordText::Text() const {
   std::string text(text_.size(), ' ');
   CopyTo(text.data());
   return text;
-}
-
-// For each length a name may have, the places past it, which are blanks whatever the record holds
-// there.
-constexpr auto kPastName = [] {
-  std::array<std::array<unsigned char, kBlock>, HostString<12>::kWidth + 1> past{};
-  for (size_t length = 0; length < past.size(); ++length) {
-    for (size_t place = length; place < kBlock; ++place) past[length][place] = 0xff;
-  }
-  return past;
-}();
-
-void PutNameInSixteen(char* at, const HostString<12>& name) {
-  using Halves = uint64_t __attribute__((vector_size(16)));
-  const std::string_view whole = name.Whole();
-  uint64_t first, rest = 0;
-  std::memcpy(&first, whole.data(), sizeof first);
-  std::memcpy(&rest, whole.data() + sizeof first, whole.size() - sizeof first);
-  const Block bytes = Block(Halves{first, rest});
-  Block pastName;
-  std::memcpy(&pastName, kPastName[name.View().size()].data(), sizeof pastName);
-  const Block found = ControlBytes(bytes) | pastName;
-  const Block shown = found ? Block{} + ' ' : bytes;
-  std::memcpy(at, &shown, sizeof shown);
 }
 
 // In pieces between the control codes, so that nothing is copied on the way.

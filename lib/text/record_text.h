@@ -6,6 +6,7 @@
 // The suite's own colours and the sysop's own files do not pass here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -42,6 +43,11 @@ class RecordText {
 
 // Sixteen bytes of a text, looked at together.
 using TextBlock = unsigned char __attribute__((vector_size(16)));
+
+// All bits set in each place of a block that holds a control code.
+inline TextBlock ControlCodesIn(const TextBlock& bytes) {
+  return TextBlock((bytes < ' ') | (bytes == 127));
+}
 
 // Judges the bytes of a text as they are copied, in pieces that the caller chooses, and tells at
 // the end whether any was a control code. It is for a caller that must first do its work on the
@@ -97,7 +103,28 @@ class ControlCodeWatch {
   TextBlock deletes_ = {};
 };
 
+// For each length a name may have, the places past it, which are blanks whatever the record holds
+// there.
+inline constexpr auto kPlacesPastName = [] {
+  std::array<std::array<unsigned char, sizeof(TextBlock)>, HostString<12>::kWidth + 1> past{};
+  for (size_t length = 0; length < past.size(); ++length) {
+    for (size_t place = length; place < past[length].size(); ++place) past[length][place] = 0xff;
+  }
+  return past;
+}();
+
 // A name of at most twelve characters, as the board's file records keep them, put in place as it
 // may be shown with blanks after it up to the sixteenth place: all sixteen bytes at `at` are
-// written. Every entry of a file list begins so.
-void PutNameInSixteen(char* at, const HostString<12>& name);
+// written. Every entry of a file list begins so, hence it is inline.
+inline void PutNameInSixteen(char* at, const HostString<12>& name) {
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  const std::string_view whole = name.Whole();
+  uint64_t first, rest = 0;
+  std::memcpy(&first, whole.data(), sizeof first);
+  std::memcpy(&rest, whole.data() + sizeof first, whole.size() - sizeof first);
+  const TextBlock bytes = TextBlock(Halves{first, rest});
+  TextBlock pastName;
+  std::memcpy(&pastName, kPlacesPastName[name.View().size()].data(), sizeof pastName);
+  const TextBlock shown = (ControlCodesIn(bytes) | pastName) ? TextBlock{} + ' ' : bytes;
+  std::memcpy(at, &shown, sizeof shown);
+}
