@@ -343,6 +343,32 @@ TEST(Strings, ShowRecordTextWithoutControlCodes) {
   }
 }
 
+// A text copied in pieces of up to 48 bytes is told to hold a control code wherever in a piece it
+// stands, and only then: codes 0 to 31 and 127 are, a blank and the upper half are not.
+TEST(Strings, SeeAControlCodeAnywhereInACopiedPiece) {
+  for (size_t size = 1; size <= ControlCodeWatch::kMostCopied; ++size) {
+    for (const char other : {' ', '~', '\x80', '\xff'}) {
+      const std::string plain(size, other);
+      std::string copied(size + 1, '?');
+      ControlCodeWatch plainWatch;
+      plainWatch.Copy(copied.data(), plain.data(), size);
+      EXPECT_FALSE(plainWatch.SawAny()) << size;
+      EXPECT_EQ(copied, plain + '?');
+    }
+    for (size_t place = 0; place < size; ++place) {
+      for (const char code : {'\0', '\x1f', '\x7f'}) {
+        std::string text(size, 'a');
+        text[place] = code;
+        std::string copied(size + 1, '?');
+        ControlCodeWatch watch;
+        watch.Copy(copied.data(), text.data(), size);
+        EXPECT_TRUE(watch.SawAny()) << size << " " << place;
+        EXPECT_EQ(copied, text + '?');
+      }
+    }
+  }
+}
+
 // A name fills sixteen places: its own characters as they are shown, then blanks, also where a
 // damaged record holds more than its length says.
 TEST(Strings, PutANameInSixteenPlaces) {
