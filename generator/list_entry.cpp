@@ -39,6 +39,7 @@ unsigned LastPlace(uint64_t word) {
   return (kLittleEndian ? 63 ^ std::countl_zero(word) : std::countr_zero(word)) / 8u;
 }
 
+// Of a word that is not 0.
 unsigned FirstPlace(uint64_t word) {
   return (kLittleEndian ? std::countr_zero(word) : std::countl_zero(word)) / 8u;
 }
@@ -51,8 +52,8 @@ uint64_t BlanksAtEnd(const TextBlock& block) {
   return halves[1];
 }
 
-// The first place from `at` on that is not a blank, or `size`. A few blanks mostly, so the eight
-// places from `at` are looked at together.
+// The first place from `at` on that is not a blank, or `size`. Where a line is cut at more than one
+// blank, they are mostly fewer than eight, and are looked at together.
 size_t AfterBlanks(const char* text, size_t at, size_t size) {
   constexpr size_t kEight = sizeof(uint64_t);
   if (size - at >= kEight) {
@@ -122,7 +123,7 @@ constexpr auto kThousands = [] {
 }
 
 // Where the lines that were put end, and whether the text they came from held no control code.
-struct PutLines {
+struct LinesPut {
   char* end;
   bool plain;
 };
@@ -130,7 +131,7 @@ struct PutLines {
 // Lines of at most 41 characters, cut at blanks where it can be, put from `at` on. Each line is
 // copied into place before it is known where it is cut and whether it is put at all: what is past
 // its end is written over by what comes next, or left past the entry's end.
-[[gnu::always_inline]] inline PutLines PutLinesOf(char* at, const char* text, size_t size) {
+[[gnu::always_inline]] inline LinesPut PutLinesOf(char* at, const char* text, size_t size) {
   size_t end = size;
   while (end > 0 && text[end - 1] == ' ') --end;
   ControlCodeWatch watch;
@@ -165,6 +166,7 @@ struct PutLines {
     if (inLine != 0) {
       lastBlank = lastEightAt + LastPlace(inLine);
     } else {
+      // A word that takes the line's last eight places: its blank is looked for one by one.
       while (lastBlank > start && text[lastBlank - 1] != ' ') --lastBlank;
       if (lastBlank == start) {
         putLine(start, limit);
@@ -265,7 +267,7 @@ inline char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& fil
 // lines are cut.
 [[gnu::always_inline]] inline char* EntryFormatter::PutWrapped(char* at,
                                                                std::string_view description) {
-  const PutLines lines = PutLinesOf(at, description.data(), description.size());
+  const LinesPut lines = PutLinesOf(at, description.data(), description.size());
   return lines.plain ? lines.end : PutShownLines(at, description, shown_);
 }
 
