@@ -254,9 +254,9 @@ inline char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& fil
 // A line of blanks is left out, also when it is the only one.
 [[gnu::always_inline]] inline char* EntryFormatter::PutDescription(char* at,
                                                                    std::string_view description) {
-  const std::string_view line = description.substr(0, kDescriptionWidth);
   if (description.size() > kDescriptionWidth && wraps_) return PutWrapped(at, description);
   if (description.empty()) return HasText(missingDescText_) ? PutText(at, missingDescText_) : at;
+  const std::string_view line = description.substr(0, kDescriptionWidth);
   // One line, judged as it is put in place.
   char* const end = RecordText(line).CopyTo(at);
   return HasText({at, line.size()}) ? end : at;
