@@ -230,8 +230,9 @@ inline char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& fil
     const int kb = file.fileSize / 1024;
     if (kb >= 0 && kb <= 99'999) [[likely]] {
       // Its thousands go over the blank before its last three places.
-      const unsigned thousands = kb / 1000;
-      PutThreePlaces(at + kSizeEnd - 4, kb % 1000, thousands != 0);
+      const auto whole = static_cast<unsigned>(kb);
+      const unsigned thousands = whole / 1000;
+      PutThreePlaces(at + kSizeEnd - 4, whole % 1000, thousands != 0);
       std::memcpy(at + kSizeEnd - 7, kThousands[thousands].data(), sizeof(FourPlaces));
     } else {
       PutWideSize(at, kb);
