@@ -52,11 +52,23 @@ uint64_t BlanksAtEnd(const TextBlock& block) {
   return halves[1];
 }
 
+// A blank in the text as it is copied: as it is shown, each control code is one too.
+template <Copied kCopied>
+bool IsBlank(char c) {
+  return c == ' ' || (kCopied == Copied::AsShown && IsControlCode(c));
+}
+
+template <Copied kCopied>
+bool HasText(std::string_view line) {
+  return !std::ranges::all_of(line, IsBlank<kCopied>);
+}
+
 // The first place from `at` on that is not a blank, or `size`. Where a line is cut at more than one
 // blank, they are mostly fewer than eight, and are looked at together.
+template <Copied kCopied>
 size_t AfterBlanks(const char* text, size_t at, size_t size) {
   constexpr size_t kEight = sizeof(uint64_t);
-  if (size - at >= kEight) {
+  if (kCopied == Copied::AsStored && size - at >= kEight) {
     uint64_t eight;
     std::memcpy(&eight, text + at, kEight);
     // The bytes that are not blanks are those that differ from them.
@@ -65,12 +77,8 @@ size_t AfterBlanks(const char* text, size_t at, size_t size) {
     }
     at += kEight;
   }
-  while (at < size && text[at] == ' ') ++at;
+  while (at < size && IsBlank<kCopied>(text[at])) ++at;
   return at;
-}
-
-bool HasText(std::string_view line) {
-  return std::ranges::any_of(line, [](char c) { return c != ' '; });
 }
 
 char* PutText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
@@ -131,16 +139,19 @@ struct LinesPut {
 // Lines of at most 41 characters, cut at blanks where it can be, put from `at` on. Each line is
 // copied into place before it is known where it is cut and whether it is put at all: what is past
 // its end is written over by what comes next, or left past the entry's end.
-[[gnu::always_inline]] inline LinesPut PutLinesOf(char* at, const char* text, size_t size) {
+template <Copied kCopied>
+[[gnu::always_inline]] inline LinesPut PutLinesOf(char* at, std::string_view description) {
+  const char* const text = description.data();
+  const size_t size = description.size();
   size_t end = size;
-  while (end > 0 && text[end - 1] == ' ') --end;
+  while (end > 0 && IsBlank<kCopied>(text[end - 1])) --end;
   ControlCodeWatch watch;
   // Only a line that is put goes after a line end, and a line of blanks is not put: a line is
   // mostly known to hold text by its first character, as only one that begins with a blank may have
   // none. The line end is put before each line is copied, and the first line put is copied over it.
   size_t lineEnd = 0;
   const auto putLine = [&](size_t start, size_t cut) {
-    if (text[start] != ' ' || HasText({text + start, cut - start})) {
+    if (!IsBlank<kCopied>(text[start]) || HasText<kCopied>({text + start, cut - start})) {
       at += lineEnd + (cut - start);
       lineEnd = kNextLine.size();
     }
@@ -148,16 +159,16 @@ struct LinesPut {
   size_t start = 0;
   // Every line but the last is followed by the place where it may be cut, so it is copied in three
   // blocks, the last of which holds its last sixteen places and the one past it.
-  constexpr size_t kLastBlockAt = kDescriptionWidth + 1 - ControlCodeWatch::kBlock;
-  static_assert(kLastBlockAt <= 2 * ControlCodeWatch::kBlock);
+  constexpr size_t kBlock = ControlCodeWatch::kBlock, kLastBlockAt = kDescriptionWidth + 1 - kBlock;
+  static_assert(kLastBlockAt <= 2 * kBlock);
   while (start + kDescriptionWidth < end) {
     std::memcpy(at, kNextLine.data(), kNextLine.size());
     char* const lineAt = at + lineEnd;
     const char* const line = text + start;
-    watch.CopyBlock(lineAt, line);
-    watch.CopyBlock(lineAt + ControlCodeWatch::kBlock, line + ControlCodeWatch::kBlock);
+    watch.CopyBlock<kCopied>(lineAt, line);
+    watch.CopyBlock<kCopied>(lineAt + kBlock, line + kBlock);
     const uint64_t lastEight =
-        BlanksAtEnd(watch.CopyBlock(lineAt + kLastBlockAt, line + kLastBlockAt));
+        BlanksAtEnd(watch.CopyBlock<kCopied>(lineAt + kLastBlockAt, line + kLastBlockAt));
     // At a blank just past the line, or else at its last one. A line without any is cut at its
     // full width, and the next begins where it stopped, blank or not.
     const size_t limit = start + kDescriptionWidth, lastEightAt = limit - 7;
@@ -167,7 +178,7 @@ struct LinesPut {
       lastBlank = lastEightAt + LastPlace(inLine);
     } else {
       // A word that takes the line's last eight places: its blank is looked for one by one.
-      while (lastBlank > start && text[lastBlank - 1] != ' ') --lastBlank;
+      while (lastBlank > start && !IsBlank<kCopied>(text[lastBlank - 1])) --lastBlank;
       if (lastBlank == start) {
         putLine(start, limit);
         start = limit;
@@ -178,11 +189,12 @@ struct LinesPut {
     const size_t cut = (lastEight & PlaceBits(7)) != 0 ? limit : lastBlank;
     putLine(start, cut);
     // What follows the blank at the cut is mostly the next word.
-    start = text[cut + 1] != ' ' ? cut + 1 : AfterBlanks(text, cut + 1, size);
+    start = !IsBlank<kCopied>(text[cut + 1]) ? cut + 1 : AfterBlanks<kCopied>(text, cut + 1, size);
   }
   if (start < end) {
     std::memcpy(at, kNextLine.data(), kNextLine.size());
-    watch.Copy(at + lineEnd, text + start, std::min(size - start, ControlCodeWatch::kMostCopied));
+    watch.Copy<kCopied>(at + lineEnd, text + start,
+                        std::min(size - start, ControlCodeWatch::kMostCopied));
     const size_t limit = std::min(start + kDescriptionWidth, size);
     // The last line keeps all but one of the blanks that end the text.
     putLine(start, limit > end && limit == size ? limit - 1 : limit);
@@ -190,12 +202,9 @@ struct LinesPut {
   return {at, !watch.SawAny()};
 }
 
-// Rare, and kept out of the way of the plain ones.
-[[gnu::cold, gnu::noinline]] char* PutShownLines(char* at, std::string_view description,
-                                                 std::string& shown) {
-  if (shown.size() < description.size()) shown.resize(description.size());
-  RecordText(description).CopyTo(shown.data());
-  return PutLinesOf(at, shown.data(), description.size()).end;
+// Rare but where a board's descriptions hold line ends, and kept out of the way of the others.
+[[gnu::noinline]] LinesPut PutShownLines(char* at, std::string_view description) {
+  return PutLinesOf<Copied::AsShown>(at, description);
 }
 
 }  // namespace
@@ -256,20 +265,28 @@ inline char* EntryFormatter::PutFields(char* at, const FileListHeaderRecord& fil
 [[gnu::always_inline]] inline char* EntryFormatter::PutDescription(char* at,
                                                                    std::string_view description) {
   if (description.size() > kDescriptionWidth && wraps_) return PutWrapped(at, description);
-  if (description.empty()) return HasText(missingDescText_) ? PutText(at, missingDescText_) : at;
+  if (description.empty())
+    return HasText<Copied::AsStored>(missingDescText_) ? PutText(at, missingDescText_) : at;
   const std::string_view line = description.substr(0, kDescriptionWidth);
   // One line, judged as it is put in place.
   char* const end = RecordText(line).CopyTo(at);
-  return HasText({at, line.size()}) ? end : at;
+  return HasText<Copied::AsStored>({at, line.size()}) ? end : at;
 }
 
 // The lines are first made from the description as it is stored, judged as they are copied, and
-// only if it held a control code made again, from a copy in which they are blanks, also where
-// lines are cut.
+// only if it held a control code made again as it is shown, with a blank for each, also where lines
+// are cut. A board's descriptions are mostly alike, so after one that held any the next is made
+// as it is shown at once, as its lines would mostly be made in vain.
 [[gnu::always_inline]] inline char* EntryFormatter::PutWrapped(char* at,
                                                                std::string_view description) {
-  const LinesPut lines = PutLinesOf(at, description.data(), description.size());
-  return lines.plain ? lines.end : PutShownLines(at, description, shown_);
+  if (!heldControlCodes_) [[likely]] {
+    const LinesPut lines = PutLinesOf<Copied::AsStored>(at, description);
+    if (lines.plain) [[likely]]
+      return lines.end;
+  }
+  const LinesPut lines = PutShownLines(at, description);
+  heldControlCodes_ = !lines.plain;
+  return lines.end;
 }
 
 }  // namespace generator

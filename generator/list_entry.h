@@ -38,7 +38,7 @@ class EntryFormatter {
   const std::string missingDescText_, offlineText_;
   const bool wraps_;
   const size_t longestBesides_;
-  std::string shown_;  // a description that is wrapped, as it is shown
+  bool heldControlCodes_ = false;  // the last description that was wrapped
 };
 
 }  // namespace generator

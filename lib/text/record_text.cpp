@@ -96,16 +96,23 @@ char* RecordText::CopyTo(char* at) const {
 }
 
 // Its first eight bytes and its last eight, which may overlap, or one by one.
-TextBlock ControlCodeWatch::CopyFewer(char* to, const char* from, size_t size) {
+TextBlock ControlCodeWatch::CopyFewer(char* to, const char* from, size_t size, Copied copied) {
+  TextBlock bytes = TextBlock{} + ' ';
   if (size >= 8) {
     using Halves = uint64_t __attribute__((vector_size(16)));
     const uint64_t first = EightAt(from), last = EightAt(from + size - 8);
-    PutEight(to, first);
-    PutEight(to + size - 8, last);
-    return TextBlock(Halves{first, last});
+    const bool shown = copied == Copied::AsShown;
+    PutEight(to, shown ? Blanked(first) : first);
+    PutEight(to + size - 8, shown ? Blanked(last) : last);
+    bytes = TextBlock(Halves{first, last});
+  } else {
+    for (size_t n = 0; n < size; ++n) bytes[n] = from[n];
+    if (copied == Copied::AsShown) {
+      RecordText({from, size}).CopyTo(to);
+    } else {
+      std::copy_n(from, size, to);
+    }
   }
-  TextBlock bytes = TextBlock{} + ' ';
-  for (size_t n = 0; n < size; ++n) bytes[n] = to[n] = from[n];
   return bytes;
 }
 

@@ -50,34 +50,41 @@ inline TextBlock ControlCodesIn(const TextBlock& bytes) {
 }
 
 // Judges the bytes of a text as they are copied, in pieces that the caller chooses, and tells at
-// the end whether any was a control code. It is for a caller that must first do its work on the
-// text as it is stored, and does it again on the text as shown only if it held a control code: so
-// between them the pieces must cover every byte whose value the caller went by.
+// the end whether any was a control code. It is for a caller that does its work on the text as it
+// is stored, and does it again on the text as shown only if it held a control code: so between
+// them the pieces must cover every byte whose value the caller went by. It copies the bytes as
+// they are stored, or as they are shown, with a blank for each control code.
+enum class Copied { AsStored, AsShown };
+
 class ControlCodeWatch {
  public:
   static constexpr size_t kBlock = sizeof(TextBlock), kMostCopied = 3 * kBlock;
 
-  // One block, which it gives back.
+  // One block, which it gives back as it was copied.
+  template <Copied kCopied>
   TextBlock CopyBlock(char* to, const char* from) {
     TextBlock bytes;
     std::memcpy(&bytes, from, kBlock);
     Judge(bytes);
+    if constexpr (kCopied == Copied::AsShown)
+      bytes = ControlCodesIn(bytes) ? TextBlock{} + ' ' : bytes;
     std::memcpy(to, &bytes, kBlock);
     return bytes;
   }
 
   // At most kMostCopied bytes, read and written in blocks that may overlap, so that nothing past
   // `size` is read or written.
+  template <Copied kCopied>
   void Copy(char* to, const char* from, size_t size) {
     if (size >= 2 * kBlock) {
-      CopyBlock(to, from);
-      CopyBlock(to + kBlock, from + kBlock);
-      CopyBlock(to + size - kBlock, from + size - kBlock);
+      CopyBlock<kCopied>(to, from);
+      CopyBlock<kCopied>(to + kBlock, from + kBlock);
+      CopyBlock<kCopied>(to + size - kBlock, from + size - kBlock);
     } else if (size >= kBlock) {
-      CopyBlock(to, from);
-      CopyBlock(to + size - kBlock, from + size - kBlock);
+      CopyBlock<kCopied>(to, from);
+      CopyBlock<kCopied>(to + size - kBlock, from + size - kBlock);
     } else {
-      Judge(CopyFewer(to, from, size));
+      Judge(CopyFewer(to, from, size, kCopied));
     }
   }
 
@@ -96,8 +103,9 @@ class ControlCodeWatch {
     deletes_ |= TextBlock(bytes == 127);
   }
 
-  // Fewer bytes than a block, as a block whose other places hold some of them again, or blanks.
-  static TextBlock CopyFewer(char* to, const char* from, size_t size);
+  // Fewer bytes than a block; it gives them as they are stored, as a block whose other places hold
+  // some of them again, or blanks.
+  static TextBlock CopyFewer(char* to, const char* from, size_t size, Copied copied);
 
   TextBlock lowest_ = TextBlock{} + 0xff;
   TextBlock deletes_ = {};

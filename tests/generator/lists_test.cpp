@@ -113,6 +113,10 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {"a " + x(39) + "\ty", {"a " + x(39), "y"}},
       {eight + " ab\x7f", {eight, "ab"}},
   };
+  // Each on its own, and all one after another, as what one held does not change the next.
+  ConfigRecord wrapping = DefaultConfig("");
+  WrapsDescriptions.Set(wrapping, true);
+  generator::EntryFormatter oneAfterAnother(wrapping);
   for (const auto& c : cases) {
     ConfigRecord config = DefaultConfig("");
     WrapsDescriptions.Set(config, c.wrap);
@@ -120,6 +124,9 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
     for (const std::string& line : c.lines) expected += Blanks(37) + line + "\r\n";
     generator::EntryFormatter formatter(config);
     EXPECT_EQ(EntryOf(formatter, {}, c.description).substr(37), expected.substr(37))
+        << c.description;
+    if (!c.wrap) continue;
+    EXPECT_EQ(EntryOf(oneAfterAnother, {}, c.description).substr(37), expected.substr(37))
         << c.description;
   }
 }
