@@ -38,7 +38,7 @@ class EntryFormatter {
   const std::string missingDescText_, offlineText_;
   const bool wraps_;
   const size_t longestBesides_;
-  bool heldControlCodes_ = false;  // the last description that was wrapped
+  bool heldControlCodes_ = false;  // whether the last description wrapped held a control code
 };
 
 }  // namespace generator

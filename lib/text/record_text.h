@@ -133,6 +133,7 @@ inline void PutNameInSixteen(char* at, const HostString<12>& name) {
   const TextBlock bytes = TextBlock(Halves{first, rest});
   TextBlock pastName;
   std::memcpy(&pastName, kPlacesPastName[name.View().size()].data(), sizeof pastName);
-  const TextBlock shown = (ControlCodesIn(bytes) | pastName) ? TextBlock{} + ' ' : bytes;
+  const TextBlock blanked = ControlCodesIn(bytes) | pastName;
+  const TextBlock shown = (bytes & ~blanked) | ((TextBlock{} + ' ') & blanked);
   std::memcpy(at, &shown, sizeof shown);
 }
