@@ -1,6 +1,8 @@
 // The lists that callers download: all files, new files, and up to six for groups of areas.
 #pragma once
 
+#include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "generator/area.h"
@@ -21,22 +23,22 @@ class FileLists {
   // goes straight into the first list that takes it, and is copied from there into the others.
   template <class Put>
   void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file, bool isNew) {
+    const auto takes = [isNew](const FileList& list) {
+      return list.admitsArea && (list.kind != Kind::NewFiles || isNew);
+    };
+    const auto first = std::ranges::find_if(lists_, takes);
+    if (first == lists_.end()) return;
     const Tally one{1, KilobytesOf(file), file.downloads};
-    FileList* first = nullptr;
-    char *start = nullptr, *end = nullptr;
-    for (FileList& list : lists_) {
-      if (!list.admitsArea || (list.kind == Kind::NewFiles && !isNew)) continue;
+    first->inArea += one;
+    char* const start = first->text.Room(most);
+    char* const end = put(start);
+    for (FileList& list : std::ranges::subrange(first + 1, lists_.end())) {
+      if (!takes(list)) continue;
       list.inArea += one;
-      if (!first) {
-        first = &list;
-        start = list.text.Room(most);
-        end = put(start);
-      } else {
-        list.text << std::string_view(start, end);
-      }
+      list.text << std::string_view(start, end);
     }
     // Only now, as it may move what is in the first list's buffer.
-    if (first) first->text.KeepUpTo(end);
+    first->text.KeepUpTo(end);
   }
   void EndArea(const AreaTotals& figures);
 

@@ -7,26 +7,47 @@
 
 namespace generator {
 
+namespace {
+
+// The running sum rounded to whole kilobytes, as DivideRounded(kb * 1024 + size, 1024) rounds it,
+// halves to the even number. Both are positive, so shifts and masks do for the division.
+int64_t AddKilobytes(int64_t kb, int32_t fileSize) {
+  const uint64_t bytes = std::max<int32_t>(fileSize, 1024);
+  const uint64_t whole = uint64_t(kb) + (bytes >> 10), rest = bytes & 1023;
+  return int64_t(whole + (rest > 512 || (rest == 512 && whole % 2 != 0)));
+}
+
+}  // namespace
+
 template <class Visit>
 AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
   records_.Read(headers);
   // The length was just had from the open.
-  const int64_t count = headers.LengthAtOpen() / int64_t{sizeof file_};
-  for (int64_t n = 1; n <= count; ++n) {
-    // Most are in the buffer already, and want no more than a copy.
-    if (const DosError error = records_.ReadAt(n, file_); Failed(error)) [[unlikely]] {
-      if (EndOrCheck(error, headers, {}) == ReadResult::PastEnd) break;
+  const int64_t count = headers.LengthAtOpen() / int64_t{sizeof(FileListHeaderRecord)};
+  for (int64_t n = 1; n <= count;) {
+    const auto block = records_.WholeRecords<FileListHeaderRecord>(n, count - n + 1);
+    if (!block) [[unlikely]] {
+      EndOrCheck(block.Error(), headers, {});  // the end, or a failure that ends the run
+      break;
     }
-    if (IsDeleted(file_) || IsLeftOut(file_)) continue;
-    if (IsCounted()) {
-      ++figures.files;
-      figures.downloads += file_.downloads;
-      // It is the running sum that is rounded, so a half goes up or down by what came before it.
-      figures.kb = DivideRounded(figures.kb * 1024 + std::max<int32_t>(file_.fileSize, 1024), 1024);
-      TrackMostDownloaded(figures);
+    n += std::ssize(*block);
+    lastDescOffset_ = block->back().descOffset;
+    // Most records are in the buffer already: a block of them takes one check, and none its own.
+    for (const FileListHeaderRecord& file : *block) {
+      file_ = &file;
+      if (IsDeleted(file) || IsLeftOut(file)) continue;
+      if (IsCounted()) {
+        const int downloads = file.downloads;  // once: a store to the figures might change bytes
+        ++figures.files;
+        figures.downloads += downloads;
+        // It is the running sum that is rounded, so a half goes up or down by what came before it.
+        figures.kb = AddKilobytes(figures.kb, file.fileSize);
+        if (downloads > figures.mostCount) [[unlikely]]
+          TrackMostDownloaded(figures);
+      }
+      visit();
     }
-    visit();
   }
   return figures;
 }
@@ -38,23 +59,33 @@ AreaTotals FileRecordPass::Count(const File& headers) {
 AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
   store_.Read(descriptions);
+  // The walk is made in two forms, so that the debug log's line for each file costs nothing when
+  // the log is off.
+  if (run_.debug.IsOn()) [[unlikely]] {
+    return CountEach(headers, [&] {
+      if (!ReadDescription(store_, descriptions)) return;
+      NoteUndescribed(area);
+      run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
+      List();
+    });
+  }
   return CountEach(headers, [&] {
-    if (ReadDescription(store_, descriptions)) List(area);
+    if (!ReadDescription(store_, descriptions)) return;
+    NoteUndescribed(area);
+    List();
   });
 }
 
 void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
-  if (file_.downloads <= figures.mostCount) return;
-  figures.mostCount = file_.downloads;
-  figures.mostName = Pad(file_.fileName.View(), 12);
-  figures.mostSize = file_.fileSize;
-  figures.mostDate = FormatFileDate(file_.thirdDate).shown;
+  figures.mostCount = file_->downloads;
+  figures.mostName = Pad(file_->fileName.View(), 12);
+  figures.mostSize = file_->fileSize;
+  figures.mostDate = FormatFileDate(file_->thirdDate).shown;
 }
 
-bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions) {
+bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
+                                              int offset, int length) {
   const std::string& storePath = descriptions.Path();
-  constexpr int kLongestDescription = 2048;
-  const int offset = file_.descOffset, length = file_.descLength;
   if (offset < 0) {
     run_.debug.WriteDebugLine("@0793: Could not resolve to ", offset, kNotRetrieved);
     Warn(run_.log, "■ WARNING: Could not Resolve to description in " + storePath);
@@ -74,39 +105,42 @@ bool FileRecordPass::ReadDescription(ReadBuffer& store, const File& descriptions
   return true;
 }
 
-void FileRecordPass::List(const Area& area) {
-  if (descText_.empty()) workFiles_.AddUndescribed(area, file_);
-  run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
+void FileRecordPass::List() {
   ++totals_.listRecords;
-  const FileDate date = FormatFileDate(file_.fileDate);
+  const FileDate date = FormatFileDate(file_->fileDate);
   if (date.day == kInvalidDay) ++totals_.invalidDates;
   if (!IsCounted()) return;
-  const bool isNew = !IsOffline(file_) && date.day > 0 && today_ - date.day <= run_.config.newDays;
+  const bool isNew = !IsOffline(*file_) && date.day > 0 && today_ - date.day <= newDays_;
   lists_.WriteListEntry(
       formatter_.Longest(descText_),
-      [&](char* at) { return formatter_.Put(at, file_, date.shown, descText_); }, file_, isNew);
+      [&](char* at) { return formatter_.Put(at, *file_, date.shown, descText_); }, *file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
+  if (!isKnownDate_[packed]) [[unlikely]]
+    return FormatNewDate(packed);
+  const KnownDate& known = knownDates_[packed];
+  return {{known.shown, sizeof known.shown}, known.day};
+}
+
+FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
   KnownDate& known = knownDates_[packed];
-  if (isKnownDate_[packed]) [[likely]]
-    return {{known.shown, sizeof known.shown}, known.day};
   const Date date = UnpackDate(packed).value_or(Date{});
   const DayNumber day = DateToDays(date);
   // One that cannot be read is told of each time it is met.
   if (day == kInvalidDay) return UnreadableDate(date, day);
   PutShortDate(known.shown, date, run_.Order(), '/');
   known.day = day;
-  isKnownDate_.set(packed);
+  isKnownDate_[packed] = true;
   return {{known.shown, sizeof known.shown}, known.day};
 }
 
 // A date that cannot be read is logged, and shown as today.
 FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day) {
   std::string text =
-      "■ Unable to interpret date: " + Pad(RecordText(file_.fileName.View()).Text(), 13);
+      "■ Unable to interpret date: " + Pad(RecordText(file_->fileName.View()).Text(), 13);
   for (int figure : {DecimalDate(date), day}) text += FormatUsing(figure, "########");
-  text += FormatSizeUsing(file_.fileSize, SizeUnit::Bytes, "########");
+  text += FormatSizeUsing(file_->fileSize, SizeUnit::Bytes, "########");
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
   unreadableShown_ = ShortDateText(Today(), run_.Order(), '/');

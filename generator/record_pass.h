@@ -1,7 +1,6 @@
 // The walk over the files of one area. It holds one file at a time, however many there are.
 #pragma once
 
-#include <bitset>
 #include <memory>
 
 #include "generator/file_lists.h"
@@ -22,7 +21,8 @@ class FileRecordPass {
   AreaTotals Count(const File& headers);
   AreaTotals CountAndList(const Area& area, const File& headers, const File& descriptions);
 
-  int32_t LastDescOffset() const { return file_.descOffset; }
+  // Of the last record read, in this area or before.
+  int32_t LastDescOffset() const { return lastDescOffset_; }
 
  private:
   struct FileDate {
@@ -36,14 +36,36 @@ class FileRecordPass {
     DayNumber day;
   };
   static constexpr size_t kPackedDates = size_t{1} << 16;
+  static constexpr int kLongestDescription = 2048;
 
   template <class Visit>
   AreaTotals CountEach(const File& headers, Visit visit);
-  bool IsCounted() const { return !IsOffline(file_) || ListsOfflineFiles(run_.config); }
-  void TrackMostDownloaded(AreaTotals& figures);
-  bool ReadDescription(ReadBuffer& store, const File& descriptions);
-  void List(const Area& area);
+  bool IsCounted() const { return !IsOffline(*file_) || listsOffline_; }
+  // For a file downloaded more often than any before it in its area.
+  [[gnu::noinline]] void TrackMostDownloaded(AreaTotals& figures);
+  bool ReadDescription(ReadBuffer& store, const File& descriptions) {
+    const int offset = file_->descOffset, length = file_->descLength;
+    // Most are read already, and not so long that they are cut: they take no more than this.
+    if (length > 0 && length <= kLongestDescription) [[likely]] {
+      if (const char* held = store.Held(offset, length)) [[likely]] {
+        descText_ = {held, size_t(length - 1)};
+        return true;
+      }
+    }
+    return ReadDescriptionElsewhere(store, descriptions, offset, length);
+  }
+  // One that is not read yet, cut, or at fault.
+  [[gnu::noinline]] bool ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
+                                                  int offset, int length);
+  // A file without a description is named in the work file of those.
+  void NoteUndescribed(const Area& area) {
+    if (descText_.empty()) workFiles_.AddUndescribed(area, *file_);
+  }
+  // Puts the file in the lists that take it.
+  void List();
   FileDate FormatFileDate(PackedDate packed);
+  // The first time a date is met.
+  [[gnu::noinline]] FileDate FormatNewDate(PackedDate packed);
   [[gnu::noinline]] FileDate UnreadableDate(Date date, DayNumber day);
 
   Run& run_;
@@ -51,15 +73,20 @@ class FileRecordPass {
   WorkFiles& workFiles_;
   RunTotals& totals_;
   const DayNumber today_ = DateToDays(Today());
+  // Asked for every file, and the same for the whole run.
+  const bool listsOffline_ = ListsOfflineFiles(run_.config);
+  const int newDays_ = run_.config.newDays;
   EntryFormatter formatter_{run_.config};
 
-  ReadBuffer records_, store_;  // made once for all the areas
-  FileListHeaderRecord file_;
+  ReadBuffer records_, store_;                  // made once for all the areas
+  const FileListHeaderRecord* file_ = nullptr;  // the one being walked, in the records' buffer
+  int32_t lastDescOffset_ = 0;
   std::string_view descText_;  // in the store's buffer, as it is stored
   // Only the pages of the dates that are met are ever touched.
   std::unique_ptr<KnownDate[]> knownDates_ =
       std::make_unique_for_overwrite<KnownDate[]>(kPackedDates);
-  std::bitset<kPackedDates> isKnownDate_;
+  // A byte for each, not a bit: asked for every file, it is then one load.
+  std::unique_ptr<bool[]> isKnownDate_ = std::make_unique<bool[]>(kPackedDates);
   std::string unreadableShown_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,13 +15,23 @@ template <class T>
 class Le {
  public:
   constexpr Le(T value = 0) {
-    for (size_t i = 0; i < sizeof(T); ++i) bytes_[i] = static_cast<uint64_t>(value) >> 8 * i;
+    // Where the host keeps its integers as the file does, the bytes are the value: one store.
+    if constexpr (std::endian::native == std::endian::little) {
+      bytes_ = std::bit_cast<decltype(bytes_)>(value);
+    } else {
+      for (size_t i = 0; i < sizeof(T); ++i) bytes_[i] = static_cast<uint64_t>(value) >> 8 * i;
+    }
   }
 
+  // Records are read field by field for every file of a board, so on such a host this is one load.
   constexpr operator T() const {
-    std::make_unsigned_t<T> value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<uint64_t>(bytes_[i]) << 8 * i;
-    return static_cast<T>(value);
+    if constexpr (std::endian::native == std::endian::little) {
+      return std::bit_cast<T>(bytes_);
+    } else {
+      std::make_unsigned_t<T> value = 0;
+      for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<uint64_t>(bytes_[i]) << 8 * i;
+      return static_cast<T>(value);
+    }
   }
 
   constexpr Le& operator+=(int64_t amount) { return *this = static_cast<T>(T{*this} + amount); }

@@ -50,6 +50,16 @@ TEST(Records, HoldTextsAndBitsAsTheHostDoes) {
   EXPECT_EQ(BytesOf(std::as_const(file)).substr(7, 13), "\005A.ZIP       ");
   BytesOf(file)[7] = 100;
   EXPECT_EQ(file.fileName.View(), "A.ZIP       ");
+  // Integers are kept low byte first, whatever the machine's own order.
+  file.fileSize = -2;
+  EXPECT_EQ(BytesOf(std::as_const(file)).substr(22, 4), "\xFE\xFF\xFF\xFF");
+  file.downloads += 0x1234;
+  EXPECT_EQ(BytesOf(std::as_const(file)).substr(30, 2), "\x34\x12");
+  BytesOf(file)[4] = 0x01;
+  BytesOf(file)[5] = char(0x80);
+  EXPECT_EQ(file.descLength, -32767);
+  BytesOf(file)[31] = char(0xFF);
+  EXPECT_EQ(file.downloads, 0xFF34);
 
   std::array<uint8_t, 2> bits{};
   SetBit(bits, 0, true);
@@ -305,6 +315,47 @@ TEST_F(Library, ABufferedReaderGivesWholePiecesFromAnywhere) {
     EXPECT_EQ(*buffer.Bytes(5 * i, 5), ZeroPadded(i, 5));
   EXPECT_EQ(buffer.Bytes(199'998, 5).Error(), DosError::InputPastEnd);
   EXPECT_EQ(buffer.Bytes(-5, 5).Error(), DosError::InputPastEnd);
+}
+
+// What it has read it gives without a read; anything else it does not give, and does not read.
+TEST_F(Library, ABufferedReaderHoldsWhatItHasRead) {
+  Write("A", "0123456789");
+  const auto file = OpenFile("A", Access::Read);
+  ReadBuffer buffer(*file);
+  EXPECT_EQ(buffer.Held(0, 1), nullptr);
+  EXPECT_EQ(*buffer.Bytes(2, 3), "234");
+  FailOn(FileOperation::Read, "A", DosError::DeviceIoError);
+  EXPECT_EQ(std::string_view(buffer.Held(2, 8), 8), "23456789");
+  EXPECT_EQ(std::string_view(buffer.Held(5, 1), 1), "5");
+  for (const auto& [offset, count] : {std::pair{1, 2}, {9, 2}, {4, 0}, {-1, 3}})
+    EXPECT_EQ(buffer.Held(offset, count), nullptr) << offset << " " << count;
+  EXPECT_EQ(buffer.Bytes(1, 2).Error(), DosError::DeviceIoError);
+}
+
+// Ten records of five bytes and a cut one. A walk takes them in blocks, as far as they are read.
+TEST_F(Library, ABufferedReaderGivesTheWholeRecordsItHasRead) {
+  struct Five {
+    char bytes[5];
+  };
+  std::string bytes;
+  for (int i = 1; i <= 10; ++i) bytes += ZeroPadded(i, 5);
+  Write("R", bytes + "xy");
+  const auto file = OpenFile("R", Access::Read);
+  ReadBuffer buffer(*file);
+  const auto whole = [&](int64_t n, int64_t most) {
+    const auto records = buffer.WholeRecords<Five>(n, most);
+    std::string text;
+    for (const Five& record : *records) text.append(record.bytes, 5);
+    return text;
+  };
+  EXPECT_EQ(whole(3, 2), "0000300004");
+  EXPECT_EQ(whole(9, 5), "0000900010");
+  EXPECT_EQ(buffer.WholeRecords<Five>(11, 1).Error(), DosError::InputPastEnd);
+  EXPECT_EQ(whole(1, 1), "00001");
+
+  ReadBuffer failing(*file);
+  FailOn(FileOperation::Read, "R", DosError::DeviceIoError);
+  EXPECT_EQ(failing.WholeRecords<Five>(1, 10).Error(), DosError::DeviceIoError);
 }
 
 // It reads ahead only as far as the file went when it was opened, but what it is asked for beyond
