@@ -15,8 +15,11 @@ class EntryFormatter {
  public:
   explicit EntryFormatter(const ConfigRecord& config);
 
-  // The most bytes that an entry with this description may take, and a few more.
-  size_t Longest(std::string_view description) const;
+  // The most bytes that an entry with this description may take, and a few more. It is asked for
+  // each entry, so all but what the description adds is worked out once.
+  size_t Longest(std::string_view description) const {
+    return longestBesides_ + kMostForEach * description.size();
+  }
 
   // All its lines, with their ends, put from `at` on, where there is room for Longest: gives
   // where they end. The date is as it is shown, in eight characters; the description is as it is
@@ -29,9 +32,13 @@ class EntryFormatter {
   char* PutDescription(char* at, std::string_view description);
   char* PutWrapped(char* at, std::string_view description);
 
+  // A character of a description may take a line of its own, after a line end.
+  static constexpr size_t kMostForEach = 40;
+
   const std::string missingDescText_, offlineText_;
   const bool wraps_;
-  std::string shown_;  // a description that is wrapped, as it is shown
+  const size_t longestBesides_;
+  bool heldControlCodes_ = false;  // whether the last description wrapped held a control code
 };
 
 }  // namespace generator

@@ -1,6 +1,7 @@
 #include "lib/text/record_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -8,7 +9,7 @@ namespace {
 
 // Every name and description of every entry passes here, so the bytes are looked at eight or
 // sixteen at a time, and each is copied and judged in the same pass.
-using Block = unsigned char __attribute__((vector_size(16)));
+using Block = TextBlock;
 constexpr size_t kBlock = sizeof(Block);
 
 constexpr uint64_t kEach(unsigned char byte) { return uint64_t{0x0101'0101'0101'0101} * byte; }
@@ -41,8 +42,6 @@ Block BlockAt(const char* at) {
   return bytes;
 }
 
-Block ControlBytes(const Block& bytes) { return Block((bytes < ' ') | (bytes == 127)); }
-
 bool HasAny(const Block& found) {
   uint64_t halves[2];
   std::memcpy(halves, &found, sizeof halves);
@@ -50,7 +49,7 @@ bool HasAny(const Block& found) {
 }
 
 void PutBlanked(char* at, const Block& bytes) {
-  const Block found = ControlBytes(bytes);
+  const Block found = ControlCodesIn(bytes);
   const Block blanked = (bytes & ~found) | ((Block{} + ' ') & found);
   std::memcpy(at, &blanked, sizeof blanked);
 }
@@ -96,26 +95,31 @@ char* RecordText::CopyTo(char* at) const {
   return at + size;
 }
 
+// Its first eight bytes and its last eight, which may overlap, or one by one.
+TextBlock ControlCodeWatch::CopyFewer(char* to, const char* from, size_t size, Copied copied) {
+  TextBlock bytes = TextBlock{} + ' ';
+  if (size >= 8) {
+    using Halves = uint64_t __attribute__((vector_size(16)));
+    const uint64_t first = EightAt(from), last = EightAt(from + size - 8);
+    const bool shown = copied == Copied::AsShown;
+    PutEight(to, shown ? Blanked(first) : first);
+    PutEight(to + size - 8, shown ? Blanked(last) : last);
+    bytes = TextBlock(Halves{first, last});
+  } else {
+    for (size_t n = 0; n < size; ++n) bytes[n] = from[n];
+    if (copied == Copied::AsShown) {
+      RecordText({from, size}).CopyTo(to);
+    } else {
+      std::copy_n(from, size, to);
+    }
+  }
+  return bytes;
+}
+
 std::string RecordText::Text() const {
   std::string text(text_.size(), ' ');
   CopyTo(text.data());
   return text;
-}
-
-void PutNameInSixteen(char* at, const HostString<12>& name) {
-  using Halves = uint64_t __attribute__((vector_size(16)));
-  const std::string_view whole = name.Whole();
-  uint64_t first, rest = 0;
-  std::memcpy(&first, whole.data(), sizeof first);
-  std::memcpy(&rest, whole.data() + sizeof first, whole.size() - sizeof first);
-  Block bytes = Block(Halves{first, rest});
-  // The places past the name's length are blanks, whatever the record holds there.
-  constexpr Block kPlaces = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  const Block pastName = Block(kPlaces >= static_cast<unsigned char>(name.View().size()));
-  const Block blanks = Block{} + ' ';
-  const Block found = ControlBytes(bytes) | pastName;
-  bytes = (bytes & ~found) | (blanks & found);
-  std::memcpy(at, &bytes, sizeof bytes);
 }
 
 // In pieces between the control codes, so that nothing is copied on the way.

@@ -39,6 +39,9 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
       {"README.TXT", 10240, 12, false, "README.TXT       10k 05/03/95 [  12] Text\r\n"},
       {"A", 1023, 0, false, "A                 0k 05/03/95 [   0] Text\r\n"},
       {"TWELVE78.ZIP", 1024'000, 9999, false, "TWELVE78.ZIP  1,000k 05/03/95 [9999] Text\r\n"},
+      // Zeros within a figure, and none before it.
+      {"A", 10'291'200, 1005, false, "A            10,050k 05/03/95 [1005] Text\r\n"},
+      {"A", 102'400, 100, false, "A               100k 05/03/95 [ 100] Text\r\n"},
       // A count too wide for its brackets goes to thousands; a size takes the blanks after the name
       // before it goes up a unit.
       {"A", 102'399'999, 65535, false, "A            99,999k 05/03/95 [ 66k] Text\r\n"},
@@ -66,6 +69,11 @@ TEST(Entry, HasItsFieldsInFixedColumns) {
 TEST(Entry, WrapsItsDescriptionAndLosesNone) {
   const auto x = [](int count) { return Repeat('x', count); };
   const std::string four = "word word word word", eight = four + ' ' + four;
+  std::string longest;
+  Lines longestLines(49, x(40));
+  for (const std::string& line : longestLines) longest += line + ' ';
+  longest += x(39);
+  longestLines.push_back(x(39));
   const struct {
     std::string description;
     Lines lines;
@@ -85,9 +93,14 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {' ' + x(45), {x(41), x(4)}},
       {x(41) + ' ' + x(43), {x(41), x(41), x(2)}},
       {x(41) + " y z", {x(41), " y z"}},
-      // The last blank before the cut, eight places from it and nine.
+      // The last blank before the cut, seven places from it, eight and nine.
+      {x(34) + ' ' + x(10), {x(34), x(10)}},
       {x(33) + ' ' + x(10), {x(33), x(10)}},
       {x(32) + ' ' + x(11), {x(32), x(11)}},
+      // A line of blanks between two of text is left out.
+      {x(41) + Blanks(52) + 'y', {x(41), "y"}},
+      // The longest description there is, of 2,048 characters.
+      {longest, longestLines},
       // Control codes are blanks before the lines are cut, on one line or on several.
       {"a\x1b"
        "b\r\n",
@@ -95,7 +108,15 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
       {x(40) + "\ty", {x(40), "y"}},
       {x(39) + "\r\n" + x(5), {x(39) + ' ', x(5)}},
       {"\x01\x02\x03", {""}},
+      // A control code just past a line's last place is a blank there; one in a short last line is
+      // one of the blanks that end the text.
+      {"a " + x(39) + "\ty", {"a " + x(39), "y"}},
+      {eight + " ab\x7f", {eight, "ab"}},
   };
+  // Each on its own, and all one after another, as what one held does not change the next.
+  ConfigRecord wrapping = DefaultConfig("");
+  WrapsDescriptions.Set(wrapping, true);
+  generator::EntryFormatter oneAfterAnother(wrapping);
   for (const auto& c : cases) {
     ConfigRecord config = DefaultConfig("");
     WrapsDescriptions.Set(config, c.wrap);
@@ -103,6 +124,9 @@ TEST(Entry, WrapsItsDescriptionAndLosesNone) {
     for (const std::string& line : c.lines) expected += Blanks(37) + line + "\r\n";
     generator::EntryFormatter formatter(config);
     EXPECT_EQ(EntryOf(formatter, {}, c.description).substr(37), expected.substr(37))
+        << c.description;
+    if (!c.wrap) continue;
+    EXPECT_EQ(EntryOf(oneAfterAnother, {}, c.description).substr(37), expected.substr(37))
         << c.description;
   }
 }

@@ -353,6 +353,42 @@ TEST(Strings, ShowRecordTextWithoutControlCodes) {
   }
 }
 
+// A text copied in pieces of up to 48 bytes is told to hold a control code wherever in a piece it
+// stands, and only then: codes 0 to 31 and 127 are, a blank and the upper half are not. Copied as
+// shown, the code is a blank; as stored, it stays.
+TEST(Strings, SeeAControlCodeAnywhereInACopiedPiece) {
+  for (size_t size = 1; size <= ControlCodeWatch::kMostCopied; ++size) {
+    for (const char other : {' ', '~', '\x80', '\xff'}) {
+      const std::string plain(size, other);
+      std::string stored(size + 1, '?'), shown(size + 1, '?');
+      ControlCodeWatch watch;
+      watch.Copy<Copied::AsStored>(stored.data(), plain.data(), size);
+      watch.Copy<Copied::AsShown>(shown.data(), plain.data(), size);
+      EXPECT_FALSE(watch.SawAny()) << size;
+      EXPECT_EQ(stored, plain + '?');
+      EXPECT_EQ(shown, plain + '?');
+    }
+    for (size_t place = 0; place < size; ++place) {
+      for (const char code : {'\0', '\x1f', '\x7f'}) {
+        std::string text(size, 'a'), blanked(size, 'a');
+        text[place] = code;
+        blanked[place] = ' ';
+        for (const Copied copied : {Copied::AsStored, Copied::AsShown}) {
+          std::string put(size + 1, '?');
+          ControlCodeWatch watch;
+          if (copied == Copied::AsStored) {
+            watch.Copy<Copied::AsStored>(put.data(), text.data(), size);
+          } else {
+            watch.Copy<Copied::AsShown>(put.data(), text.data(), size);
+          }
+          EXPECT_TRUE(watch.SawAny()) << size << " " << place;
+          EXPECT_EQ(put, (copied == Copied::AsStored ? text : blanked) + '?');
+        }
+      }
+    }
+  }
+}
+
 // A name fills sixteen places: its own characters as they are shown, then blanks, also where a
 // damaged record holds more than its length says.
 TEST(Strings, PutANameInSixteenPlaces) {
