@@ -290,7 +290,8 @@ TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
       {Access::ReadWrite, Sharing::DenyWrite, Access::Write, Sharing::Compatibility, true},
       {Access::ReadWrite, Sharing::DenyNone, Access::Read, Sharing::DenyWrite, true},
       {Access::Read, Sharing::DenyNone, Access::ReadWrite, Sharing::DenyWrite, false},
-      {Access::Read, Sharing::DenyAll, Access::Read, Sharing::DenyNone, true},
+      {Access::Read, Sharing::DenyWrite, Access::Read, Sharing::DenyWrite, false},
+      {Access::Read, Sharing::DenyWrite, Access::ReadWrite, Sharing::DenyNone, true},
       {Access::ReadWrite, Sharing::Compatibility, Access::ReadWrite, Sharing::Compatibility, false},
   };
   for (const auto& c : cases) {
@@ -314,7 +315,7 @@ TEST_F(Files, SharingModesHoldBesideAnotherProgramsRecordLock) {
       .l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = (off_t{1} << 62) + 1};
   ASSERT_EQ(fcntl(other, F_OFD_SETLK, &lock), 0);
   const auto writer = OpenFile("A", Access::ReadWrite);
-  EXPECT_EQ(OpenFile("A", Access::Read, Sharing::DenyAll).Error(), DosError::SharingConflict);
+  EXPECT_EQ(OpenFile("A", Access::Read, Sharing::DenyWrite).Error(), DosError::SharingConflict);
   EXPECT_EQ(OpenFile("A", Access::Read).Error(), DosError::None);
   close(other);
 }
