@@ -75,9 +75,17 @@ inline void WriteColoured(Bulletin& screen, std::string_view line,
   size_t most = (colours.size() + 1) * line.size();
   for (const ColourAt& at : colours) most += at.colour.sequence.size();
   char *ansi = screen.ansi.Room(most), *plain = screen.plain.Room(most);
+  // Each file writes its whole blocks once it holds one, and a row goes to them piece by piece, to
+  // the .ANS file first: where both fill one in this row, the one that filled it first writes
+  // first, so that a full disk fails the same file however the row is put together.
+  bool ansiFilled = false, plainFirst = false;
   const auto put = [&](std::string_view part, std::string_view code) {
-    ansi = std::copy(code.begin(), code.end(), std::copy(part.begin(), part.end(), ansi));
+    ansi = std::copy(part.begin(), part.end(), ansi);
+    ansiFilled = ansiFilled || screen.ansi.FillsBlock(ansi);
     plain = std::copy(part.begin(), part.end(), plain);
+    plainFirst = plainFirst || (!ansiFilled && screen.plain.FillsBlock(plain));
+    ansi = std::copy(code.begin(), code.end(), ansi);
+    ansiFilled = ansiFilled || screen.ansi.FillsBlock(ansi);
   };
   size_t done = 0;
   for (const ColourAt& at : colours) {
@@ -86,8 +94,9 @@ inline void WriteColoured(Bulletin& screen, std::string_view line,
     done = std::max(done, upTo);
   }
   put(line.substr(done), {});
+  if (plainFirst) screen.plain.KeepUpTo(plain);
   screen.ansi.KeepUpTo(ansi);
-  screen.plain.KeepUpTo(plain);
+  if (!plainFirst) screen.plain.KeepUpTo(plain);
 }
 
 // One that goes straight to its files, and must be closed. Until then callers see the old pair.

@@ -50,6 +50,8 @@ class TextWriter {
     return bytes_.get() + size_;
   }
   void KeepUpTo(const char* end) { Keep(end - bytes_.get()); }
+  // Whether keeping what was put up to `end` makes whole blocks to write out.
+  bool FillsBlock(const char* end) const { return size_t(end - bytes_.get()) >= kBufferSize; }
 
   // What has been gathered in memory.
   std::string_view Text() const { return {bytes_.get(), size_}; }

@@ -467,6 +467,40 @@ TEST_F(TextFiles, CountColumnsInBytesAlsoAcrossAFlush) {
   EXPECT_EQ(Read("TEST.ANS"), "\x1b[1;34mab  c\r\n     d\r\n");
 }
 
+// Each file of a pair writes its whole blocks as soon as it holds one, so where both come to one
+// within a coloured row, the one that came to it first in the row writes first: a full disk then
+// fails the same file, with the same message, wherever the row is cut into pieces.
+TEST_F(TextFiles, ABulletinPairWritesItsBlocksInTheOrderItsRowFillsThem) {
+  constexpr size_t kBlock = 64 * 1024;
+  const Ansi red = Bright(Red);  // seven bytes, for the .ANS file only
+  const struct {
+    size_t ansiHeld, plainHeld;
+    std::vector<std::string> order;
+  } cases[] = {
+      // The row's first ten places fill the plain file's block; the .ANS file's takes the colour
+      // and the thirty places after it too.
+      {kBlock - 20, kBlock - 10, {"TEST.Asc", "TEST.Ans"}},
+      // The first ten places fill both, the .ANS file's first, as it takes each piece first.
+      {kBlock - 10, kBlock - 10, {"TEST.Ans", "TEST.Asc"}},
+      // The colour fills the .ANS file's block before the last thirty places fill the other's.
+      {kBlock - 15, kBlock - 35, {"TEST.Ans", "TEST.Asc"}},
+  };
+  for (const auto& c : cases) {
+    Bulletin screen = CreateBulletin("", "TEST");
+    screen.ansi << std::string(c.ansiHeld, 'a');
+    screen.plain << std::string(c.plainHeld, 'p');
+    std::vector<std::string> writes;
+    seam.beforeFileOperation = [&writes](FileOperation operation, std::string_view dosPath) {
+      if (operation == FileOperation::Write) writes.emplace_back(dosPath);
+      return DosError::None;
+    };
+    WriteColoured(screen, std::string(40, 'x'), {{11, red}});
+    seam.beforeFileOperation = {};
+    EXPECT_EQ(writes, c.order) << c.ansiHeld << " " << c.plainHeld;
+    screen.Close();
+  }
+}
+
 TEST_F(TextFiles, ReportAFailedWrite) {
   FailOn(FileOperation::Write, "A.TXT", DosError::DiskFull);
   const auto writeLine = [](const std::string&) {
