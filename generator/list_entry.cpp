@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "generator/word_places.h"
 #include "lib/text/numbers.h"
 #include "lib/text/record_text.h"
 #include "lib/text/text_writer.h"
@@ -26,23 +27,6 @@ static_assert(kBlankFields.size() == kDescriptionAt && kNextLine.size() == 2 + k
 static_assert(kBlankFields.find_first_not_of(' ') >= 16, "a name's sixteen places go first");
 
 constexpr size_t kOfflineWidth = 16, kDateWidth = 8;
-
-// The places of an eight-byte word are counted in the order in which they are stored.
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
-constexpr uint64_t PlaceBits(int place) {
-  return uint64_t{0xff} << 8 * (kLittleEndian ? place : 7 - place);
-}
-
-// Of a word that is not 0: 63 ^ its leading zeros is the number of its highest bit set.
-unsigned LastPlace(uint64_t word) {
-  return (kLittleEndian ? 63 ^ std::countl_zero(word) : std::countr_zero(word)) / 8u;
-}
-
-// Of a word that is not 0.
-unsigned FirstPlace(uint64_t word) {
-  return (kLittleEndian ? std::countr_zero(word) : std::countl_zero(word)) / 8u;
-}
 
 // The last eight bytes of a block as a word, with all bits set in each place that holds a blank.
 uint64_t BlanksAtEnd(const TextBlock& block) {
