@@ -59,21 +59,26 @@ AreaTotals FileRecordPass::Count(const File& headers) {
 AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
   store_.Read(descriptions);
+  lists_.BeginEntries();
   // The walk is made in two forms, so that the debug log's line for each file costs nothing when
   // the log is off.
+  AreaTotals figures;
   if (run_.debug.IsOn()) [[unlikely]] {
-    return CountEach(headers, [&] {
+    figures = CountEach(headers, [&] {
       if (!ReadDescription(store_, descriptions)) return;
       NoteUndescribed(area);
       run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
       List();
     });
+  } else {
+    figures = CountEach(headers, [&] {
+      if (!ReadDescription(store_, descriptions)) return;
+      NoteUndescribed(area);
+      List();
+    });
   }
-  return CountEach(headers, [&] {
-    if (!ReadDescription(store_, descriptions)) return;
-    NoteUndescribed(area);
-    List();
-  });
+  lists_.EndEntries();
+  return figures;
 }
 
 void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
