@@ -21,7 +21,8 @@ class FileLists {
   // These three write to each list that admits the area.
   void BeginArea(const Area& area);
   // Between BeginArea and EndArea, around the area's entries: which lists take them is worked out
-  // once for the area, and so is what they add to each list's figures.
+  // once for the area. `listed` is what all the area's entries add up to; only the new ones are
+  // added up as they come.
   void BeginEntries() {
     takesAny_.clear();
     takesNew_.clear();
@@ -30,12 +31,11 @@ class FileLists {
       takesNew_.push_back(&list);
       if (list.kind != Kind::NewFiles) takesAny_.push_back(&list);
     }
-    listedOld_ = listedNew_ = {};
+    listedNew_ = {};
   }
-  void EndEntries() {
-    // A list that takes every entry takes the new ones too.
-    for (FileList* list : takesAny_) list->inArea += listedOld_;
-    for (FileList* list : takesNew_) list->inArea += listedNew_;
+  void EndEntries(const Tally& listed) {
+    for (FileList* list : takesNew_)
+      list->inArea += list->kind == Kind::NewFiles ? listedNew_ : listed;
   }
   // `put` puts the entry where it is told, in at most `most` bytes, and gives where it ends. It
   // goes straight into the first list that takes it, and is copied from there into the others.
@@ -43,7 +43,7 @@ class FileLists {
   void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file, bool isNew) {
     const std::vector<FileList*>& takers = isNew ? takesNew_ : takesAny_;
     if (takers.empty()) return;
-    (isNew ? listedNew_ : listedOld_) += Tally{1, KilobytesOf(file), file.downloads};
+    if (isNew) listedNew_ += {1, KilobytesOf(file), file.downloads};
     TextWriter& first = takers.front()->text;
     char* const start = first.Room(most);
     char* const end = put(start);
@@ -84,9 +84,9 @@ class FileLists {
   bool prepared_ = false;
   std::vector<FileList> lists_;
   // Of the area being listed: the lists that take an entry that is not new, and those that take a
-  // new one, in the lists' order; and what the entries of each kind add up to.
+  // new one, in the lists' order; and what the new entries add up to.
   std::vector<FileList*> takesAny_, takesNew_;
-  Tally listedOld_, listedNew_;
+  Tally listedNew_;
 };
 
 }  // namespace generator

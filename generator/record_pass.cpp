@@ -11,8 +11,8 @@ namespace {
 
 // The running sum rounded to whole kilobytes, as DivideRounded(kb * 1024 + size, 1024) rounds it,
 // halves to the even number. Both are positive, so shifts and masks do for the division.
-int64_t AddKilobytes(int64_t kb, int32_t fileSize) {
-  const uint64_t bytes = std::max<int32_t>(fileSize, 1024);
+// `bytes` is the file's size, at least 1024.
+int64_t AddKilobytes(int64_t kb, uint64_t bytes) {
   const uint64_t whole = uint64_t(kb) + (bytes >> 10), rest = bytes & 1023;
   return int64_t(whole + (rest > 512 || (rest == 512 && whole % 2 != 0)));
 }
@@ -22,6 +22,7 @@ int64_t AddKilobytes(int64_t kb, int32_t fileSize) {
 template <class Visit>
 AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
+  uint64_t wholeKb = 0;
   records_.Read(headers);
   // The length was just had from the open.
   const int64_t count = headers.LengthAtOpen() / int64_t{sizeof(FileListHeaderRecord)};
@@ -39,16 +40,19 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
       if (IsDeleted(file) || IsLeftOut(file)) continue;
       if (IsCounted()) {
         const int downloads = file.downloads;  // once: a store to the figures might change bytes
+        const uint64_t bytes = std::max<int32_t>(file.fileSize, 1024);
         ++figures.files;
         figures.downloads += downloads;
         // It is the running sum that is rounded, so a half goes up or down by what came before it.
-        figures.kb = AddKilobytes(figures.kb, file.fileSize);
+        figures.kb = AddKilobytes(figures.kb, bytes);
+        wholeKb += bytes >> 10;
         if (downloads > figures.mostCount) [[unlikely]]
           TrackMostDownloaded(figures);
       }
       visit();
     }
   }
+  countedWholeKb_ = int64_t(wholeKb);
   return figures;
 }
 
@@ -60,24 +64,27 @@ AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
   store_.Read(descriptions);
   lists_.BeginEntries();
+  unlisted_ = {};
   // The walk is made in two forms, so that the debug log's line for each file costs nothing when
   // the log is off.
   AreaTotals figures;
   if (run_.debug.IsOn()) [[unlikely]] {
     figures = CountEach(headers, [&] {
-      if (!ReadDescription(store_, descriptions)) return;
+      if (!ReadDescription(store_, descriptions)) return NoteUnlisted();
       NoteUndescribed(area);
       run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
       List();
     });
   } else {
     figures = CountEach(headers, [&] {
-      if (!ReadDescription(store_, descriptions)) return;
+      if (!ReadDescription(store_, descriptions)) return NoteUnlisted();
       NoteUndescribed(area);
       List();
     });
   }
-  lists_.EndEntries();
+  // Every file that is counted is listed, unless its description could not be had.
+  lists_.EndEntries({figures.files - unlisted_.files, countedWholeKb_ - unlisted_.kb,
+                     figures.downloads - unlisted_.downloads});
   return figures;
 }
 
@@ -86,6 +93,10 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostName = Pad(file_->fileName.View(), 12);
   figures.mostSize = file_->fileSize;
   figures.mostDate = FormatFileDate(file_->thirdDate).shown;
+}
+
+void FileRecordPass::NoteUnlisted() {
+  if (IsCounted()) unlisted_ += {1, KilobytesOf(*file_), file_->downloads};
 }
 
 bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,

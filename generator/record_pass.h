@@ -57,6 +57,8 @@ class FileRecordPass {
   // One that is not read yet, cut, or at fault.
   [[gnu::noinline]] bool ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
                                                   int offset, int length);
+  // A counted file whose description could not be had, which the lists leave out.
+  [[gnu::noinline]] void NoteUnlisted();
   // A file without a description is named in the work file of those.
   void NoteUndescribed(const Area& area) {
     if (descText_.empty()) workFiles_.AddUndescribed(area, *file_);
@@ -81,6 +83,10 @@ class FileRecordPass {
   ReadBuffer records_, store_;                  // made once for all the areas
   const FileListHeaderRecord* file_ = nullptr;  // the one being walked, in the records' buffer
   int32_t lastDescOffset_ = 0;
+  // Of the area's last walk: its counted files in whole kilobytes each, as the lists add them up,
+  // and those of them that are not listed.
+  int64_t countedWholeKb_ = 0;
+  Tally unlisted_;
   std::string_view descText_;  // in the store's buffer, as it is stored
   // Only the pages of the dates that are met are ever touched.
   std::unique_ptr<KnownDate[]> knownDates_ =
