@@ -39,8 +39,10 @@ class FileLists {
   }
   // `put` puts the entry where it is told, in at most `most` bytes, and gives where it ends. It
   // goes straight into the first list that takes it, and is copied from there into the others.
+  // Made part of its caller's loop, which calls it for every file.
   template <class Put>
-  void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file, bool isNew) {
+  [[gnu::always_inline]] void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file,
+                                             bool isNew) {
     const std::vector<FileList*>& takers = isNew ? takesNew_ : takesAny_;
     if (takers.empty()) return;
     if (isNew) listedNew_ += {1, KilobytesOf(file), file.downloads};

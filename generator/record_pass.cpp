@@ -19,6 +19,17 @@ int64_t AddKilobytes(int64_t kb, uint64_t bytes) {
 
 }  // namespace
 
+void FileRecordPass::List() {
+  ++totals_.listRecords;
+  const FileDate date = FormatFileDate(file_->fileDate);
+  if (date.day == kInvalidDay) ++totals_.invalidDates;
+  if (!IsCounted()) return;
+  const bool isNew = !IsOffline(*file_) && date.day > 0 && today_ - date.day <= newDays_;
+  lists_.WriteListEntry(
+      formatter_.Longest(descText_),
+      [&](char* at) { return formatter_.Put(at, *file_, date.shown, descText_); }, *file_, isNew);
+}
+
 template <class Visit>
 AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
@@ -119,17 +130,6 @@ bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& des
   // Its line ends become blanks as it is wrapped, as does every other control code in it.
   descText_ = bytes->substr(0, length - 1);
   return true;
-}
-
-void FileRecordPass::List() {
-  ++totals_.listRecords;
-  const FileDate date = FormatFileDate(file_->fileDate);
-  if (date.day == kInvalidDay) ++totals_.invalidDates;
-  if (!IsCounted()) return;
-  const bool isNew = !IsOffline(*file_) && date.day > 0 && today_ - date.day <= newDays_;
-  lists_.WriteListEntry(
-      formatter_.Longest(descText_),
-      [&](char* at) { return formatter_.Put(at, *file_, date.shown, descText_); }, *file_, isNew);
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {

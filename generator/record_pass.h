@@ -63,8 +63,9 @@ class FileRecordPass {
   void NoteUndescribed(const Area& area) {
     if (descText_.empty()) workFiles_.AddUndescribed(area, *file_);
   }
-  // Puts the file in the lists that take it.
-  void List();
+  // Puts the file in the lists that take it. Made part of the walk's loop, as the call and what it
+  // must save and load again cost about a tenth of a file's listing.
+  [[gnu::always_inline]] inline void List();
   FileDate FormatFileDate(PackedDate packed);
   // The first time a date is met.
   [[gnu::noinline]] FileDate FormatNewDate(PackedDate packed);
