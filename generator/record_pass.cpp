@@ -19,12 +19,12 @@ int64_t AddKilobytes(int64_t kb, uint64_t bytes) {
 
 }  // namespace
 
-void FileRecordPass::List() {
+void FileRecordPass::List(bool isCounted) {
   ++totals_.listRecords;
   const FileDate date = FormatFileDate(file_->fileDate);
   if (date.day == kInvalidDay) ++totals_.invalidDates;
-  if (!IsCounted()) return;
-  const bool isNew = !IsOffline(*file_) && date.day > 0 && today_ - date.day <= newDays_;
+  if (!isCounted) return;
+  const bool isNew = date.isRecent && !IsOffline(*file_);
   lists_.WriteListEntry(
       formatter_.Longest(descText_),
       [&](char* at) { return formatter_.Put(at, *file_, date.shown, descText_); }, *file_, isNew);
@@ -49,7 +49,8 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
     for (const FileListHeaderRecord& file : *block) {
       file_ = &file;
       if (IsDeleted(file) || IsLeftOut(file)) continue;
-      if (IsCounted()) {
+      const bool isCounted = IsCounted();
+      if (isCounted) {
         const int downloads = file.downloads;  // once: a store to the figures might change bytes
         const uint64_t bytes = std::max<int32_t>(file.fileSize, 1024);
         ++figures.files;
@@ -60,7 +61,7 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
         if (downloads > figures.mostCount) [[unlikely]]
           TrackMostDownloaded(figures);
       }
-      visit();
+      visit(isCounted);
     }
   }
   countedWholeKb_ = int64_t(wholeKb);
@@ -68,7 +69,7 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
 }
 
 AreaTotals FileRecordPass::Count(const File& headers) {
-  return CountEach(headers, [] {});
+  return CountEach(headers, [](bool) {});
 }
 
 AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
@@ -80,17 +81,17 @@ AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
   // the log is off.
   AreaTotals figures;
   if (run_.debug.IsOn()) [[unlikely]] {
-    figures = CountEach(headers, [&] {
+    figures = CountEach(headers, [&](bool isCounted) {
       if (!ReadDescription(store_, descriptions)) return NoteUnlisted();
       NoteUndescribed(area);
       run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
-      List();
+      List(isCounted);
     });
   } else {
-    figures = CountEach(headers, [&] {
+    figures = CountEach(headers, [&](bool isCounted) {
       if (!ReadDescription(store_, descriptions)) return NoteUnlisted();
       NoteUndescribed(area);
-      List();
+      List(isCounted);
     });
   }
   // Every file that is counted is listed, unless its description could not be had.
@@ -136,7 +137,7 @@ FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
   if (!isKnownDate_[packed]) [[unlikely]]
     return FormatNewDate(packed);
   const KnownDate& known = knownDates_[packed];
-  return {{known.shown, sizeof known.shown}, known.day};
+  return {{known.shown, sizeof known.shown}, known.day, known.isRecent};
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
@@ -147,8 +148,9 @@ FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
   if (day == kInvalidDay) return UnreadableDate(date, day);
   PutShortDate(known.shown, date, run_.Order(), '/');
   known.day = day;
+  known.isRecent = IsRecent(day);
   isKnownDate_[packed] = true;
-  return {{known.shown, sizeof known.shown}, known.day};
+  return {{known.shown, sizeof known.shown}, known.day, known.isRecent};
 }
 
 // A date that cannot be read is logged, and shown as today.
@@ -160,7 +162,7 @@ FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
   unreadableShown_ = ShortDateText(Today(), run_.Order(), '/');
-  return {unreadableShown_, day};
+  return {unreadableShown_, day, IsRecent(day)};
 }
 
 }  // namespace generator

@@ -28,12 +28,15 @@ class FileRecordPass {
   struct FileDate {
     std::string_view shown;  // eight characters
     DayNumber day;
+    bool isRecent;  // enough for a new file
   };
 
-  // A board has a few thousand dates among its files, so each is made text only once.
+  // A board has a few thousand dates among its files, so each is made text only once, and so is
+  // whether it is recent.
   struct KnownDate {
     char shown[8];
     DayNumber day;
+    bool isRecent;
   };
   static constexpr size_t kPackedDates = size_t{1} << 16;
   static constexpr int kLongestDescription = 2048;
@@ -41,6 +44,7 @@ class FileRecordPass {
   template <class Visit>
   AreaTotals CountEach(const File& headers, Visit visit);
   bool IsCounted() const { return !IsOffline(*file_) || listsOffline_; }
+  bool IsRecent(DayNumber day) const { return day > 0 && today_ - day <= newDays_; }
   // For a file downloaded more often than any before it in its area.
   [[gnu::noinline]] void TrackMostDownloaded(AreaTotals& figures);
   bool ReadDescription(ReadBuffer& store, const File& descriptions) {
@@ -65,7 +69,7 @@ class FileRecordPass {
   }
   // Puts the file in the lists that take it. Made part of the walk's loop, as the call and what it
   // must save and load again cost about a tenth of a file's listing.
-  [[gnu::always_inline]] inline void List();
+  [[gnu::always_inline]] inline void List(bool isCounted);
   FileDate FormatFileDate(PackedDate packed);
   // The first time a date is met.
   [[gnu::noinline]] FileDate FormatNewDate(PackedDate packed);
