@@ -1,6 +1,8 @@
 #include "generator/area_header.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 #include "generator/progress.h"
 #include "lib/text/record_text.h"
@@ -13,9 +15,11 @@ namespace {
 constexpr int kTemplateLines = 8;
 constexpr int kLastColumn = 78;
 
-using HeaderColour = Le<int16_t> ConfigRecord::*;
-constexpr HeaderColour A = &ConfigRecord::headerColourA, B = &ConfigRecord::headerColourB,
-                       C = &ConfigRecord::headerColourC, D = &ConfigRecord::headerColourD;
+// The template's colours, as they index the codes.
+enum HeaderColour { A, B, C, D };
+constexpr Le<int16_t> ConfigRecord::*kColourSettings[] = {
+    &ConfigRecord::headerColourA, &ConfigRecord::headerColourB, &ConfigRecord::headerColourC,
+    &ConfigRecord::headerColourD};
 
 struct ColourChange {
   HeaderColour colour;
@@ -23,37 +27,41 @@ struct ColourChange {
 };
 
 using ColourCodes = std::array<std::string, 4>;
-constexpr HeaderColour kColours[] = {A, B, C, D};
 
-const std::string& CodeOf(const ColourCodes& codes, HeaderColour colour) {
-  return codes[std::ranges::find(kColours, colour) - std::begin(kColours)];
-}
-
-// A template line that takes values. It keeps its columns until the colour codes go in.
-struct ValueLine {
-  std::string text;
-  std::vector<ColourChange> changes;
-
+// A template line that takes values. It keeps its columns until the colour codes go in. It is
+// made in the room of the one before it, as a run makes thousands, one after another.
+class ValueLine {
+ public:
   // The line's last character closes the frame, wherever the template has it.
-  ValueLine(const std::string& pattern, std::initializer_list<ColourChange> colours) {
+  ValueLine(std::string& room, const std::string& pattern,
+            std::initializer_list<ColourChange> colours)
+      : text_(room) {
     const std::string_view start = std::string_view(pattern).substr(0, kLastColumn - 1);
-    text.reserve(kLastColumn);
-    text.append(start).append(kLastColumn - 1 - start.size(), ' ');
-    if (!pattern.empty()) text += pattern.back();
-    changes.reserve(colours.size() + 1);
-    changes.assign(colours);
-    changes.push_back({A, kLastColumn});
+    text_.assign(start).append(kLastColumn - 1 - start.size(), ' ');
+    if (!pattern.empty()) text_ += pattern.back();
+    changeCount_ = std::ranges::copy(colours, changes_.begin()).out - changes_.begin();
+    changes_[changeCount_++] = {A, kLastColumn};
   }
 
-  void Put(int column, std::string_view value) { PutAt(text, column, value); }
+  void Put(int column, std::string_view value) { PutAt(text_, column, value); }
+
+  // With blanks after it up to the width. Record text goes in as it may be shown.
+  void PutPadded(int column, std::string_view value, int width) {
+    char* const end = Room(column, value.size(), width);
+    std::fill(std::copy(value.begin(), value.end(), end - Length(value, width)), end, ' ');
+  }
+  void PutShown(int column, std::string_view recordText, int width = 0) {
+    char* const end = Room(column, recordText.size(), width);
+    std::fill(RecordText(recordText).CopyTo(end - Length(recordText, width)), end, ' ');
+  }
 
   // A figure too wide for its field takes the blanks beside it, and its colours go with it. Where
   // even they are too few it pushes the rest of the line on; so that no later column moves,
   // figures go in from the right.
-  void PutFigure(int column, const Figure& figure, std::string_view mask) {
-    const int fieldEnd = column + mask.size();
-    const Placed placed = PutFigureAt(text, column, figure, mask);
-    for (ColourChange& change : changes) {
+  void PutFigure(int column, const Figure& figure, const FigureMask& mask) {
+    const int fieldEnd = column + mask.text.size();
+    const Placed placed = PutFigureAt(text_, column, figure, mask);
+    for (ColourChange& change : Changes()) {
       if (change.column == column) {
         change.column = placed.first;
       } else if (change.column == fieldEnd) {
@@ -67,61 +75,118 @@ struct ValueLine {
   // With the colour changes inside the range.
   void Blank(int first, int last) {
     Put(first, Blanks(last - first + 1));
-    std::erase_if(changes, [=](ColourChange c) { return c.column > first && c.column <= last; });
+    const auto inside = [=](ColourChange c) { return c.column > first && c.column <= last; };
+    changeCount_ = std::remove_if(changes_.begin(), changes_.begin() + changeCount_, inside) -
+                   changes_.begin();
   }
 
-  // Onto the end of `out`.
+  // All but the first colour.
+  void BlankAll(int first, int last) {
+    Put(first, Blanks(last - first + 1));
+    changeCount_ = 1;
+    changes_[0] = {A, 1};
+  }
+
+  // Onto the end of `out`. A line has a dozen pieces, so they are measured first and then copied
+  // into place.
   void PutColoured(std::string& out, const ColourCodes& codes) const {
+    const std::string_view text = text_;
+    // As Columns takes them, from 1.
+    const auto columns = [text](int first, size_t count = std::string_view::npos) {
+      return text.substr(std::min<size_t>(text.size(), first - 1), count);
+    };
+    const std::span changes(changes_.data(), changeCount_);
+    size_t size = endLine.size();
     int done = 1;
     for (const ColourChange& change : changes) {
-      out += Columns(text, done, change.column - done);
-      out += CodeOf(codes, change.colour);
+      size += columns(done, change.column - done).size() + codes[change.colour].size();
       done = change.column;
     }
-    out.append(Columns(text, done)).append(endLine);
+    size += columns(done).size();
+    const size_t start = out.size();
+    out.resize(start + size);
+    char* at = &out[start];
+    const auto put = [&at](std::string_view piece) {
+      std::memcpy(at, piece.data(), piece.size());
+      at += piece.size();
+    };
+    done = 1;
+    for (const ColourChange& change : changes) {
+      put(columns(done, change.column - done));
+      put(codes[change.colour]);
+      done = change.column;
+    }
+    put(columns(done));
+    put(endLine);
   }
+
+ private:
+  static size_t Length(std::string_view value, int width) {
+    return std::max<size_t>(value.size(), width);
+  }
+
+  // Where a value of that width ends that goes in at the column: PutAt's room for it.
+  char* Room(int column, size_t size, int width) {
+    const size_t end = column - 1 + std::max<size_t>(size, width);
+    if (text_.size() < end) text_.resize(end, ' ');
+    return &text_[end];
+  }
+
+  std::span<ColourChange> Changes() { return {changes_.data(), changeCount_}; }
+
+  std::string& text_;
+  // No template line has more colours than this.
+  std::array<ColourChange, 12> changes_;
+  size_t changeCount_ = 0;
 };
 
-ValueLine BoardLine(const std::string& pattern, const ConfigRecord& config, DateTime now) {
-  ValueLine line(pattern, {{A, 1}, {B, 3}, {D, 11}, {B, 68}});
+ValueLine BoardLine(std::string& room, const std::string& pattern, const ConfigRecord& config,
+                    DateTime now) {
+  ValueLine line(room, pattern, {{A, 1}, {B, 3}, {D, 11}, {B, 68}});
   line.Put(3, TimeText(now.time));
   line.Put(20, config.bbsName.Whole());
   line.Put(68, LongDateText(now.date, DateOrderOf(config)));
   return line;
 }
 
-ValueLine NameLine(const std::string& pattern, const ConfigRecord& config, const Area& area) {
-  ValueLine line(pattern, {{A, 1}, {B, 5}, {D, 16}, {B, 46}, {D, 60}, {C, 65}});
-  line.Put(16, Pad(RecordText(area.Name()).Text(), 30));
-  line.Put(60, FormatUsing(area.record.viewSecurity, "#####"));
+ValueLine NameLine(std::string& room, const std::string& pattern, const ConfigRecord& config,
+                   const Area& area) {
+  ValueLine line(room, pattern, {{A, 1}, {B, 5}, {D, 16}, {B, 46}, {D, 60}, {C, 65}});
+  line.PutShown(16, area.Name(), 30);
+  static constexpr FigureMask kSecurity("#####");
+  line.Put(60, FormatUsing(area.record.viewSecurity, kSecurity));
   if (!HeadersShowSecurity(config)) line.Blank(46, 64);
   if (!IsFreeArea(area.path)) line.Blank(73, 76);
   return line;
 }
 
-ValueLine FiguresLine(const std::string& pattern, const ConfigRecord& config, const Tally& area) {
-  ValueLine line(pattern, {{A, 1}, {B, 3}, {D, 16}, {B, 22}, {D, 41}, {B, 47}, {D, 60}, {B, 68}});
-  line.PutFigure(60, Size(area.kb, SizeUnit::Kilobytes), "########");
+ValueLine FiguresLine(std::string& room, const std::string& pattern, const ConfigRecord& config,
+                      const Tally& area) {
+  ValueLine line(room, pattern,
+                 {{A, 1}, {B, 3}, {D, 16}, {B, 22}, {D, 41}, {B, 47}, {D, 60}, {B, 68}});
+  static constexpr FigureMask kSize("########"), kCount("##,###");
+  line.PutFigure(60, Size(area.kb, SizeUnit::Kilobytes), kSize);
   // Downloads that are not shown take no room.
   if (HeadersShowDownloads(config)) {
-    line.PutFigure(41, Count(area.downloads), "##,###");
+    line.PutFigure(41, Count(area.downloads), kCount);
   } else {
     line.Blank(24, 48);
   }
-  line.PutFigure(16, Count(area.files), "##,###");
+  line.PutFigure(16, Count(area.files), kCount);
   return line;
 }
 
-ValueLine MostLine(const std::string& pattern, const ConfigRecord& config, const AreaTotals& area) {
-  ValueLine line(pattern, {{A, 1}, {B, 4}, {D, 25}, {B, 38}, {D, 43}, {B, 49}, {D, 69}});
+ValueLine MostLine(std::string& room, const std::string& pattern, const ConfigRecord& config,
+                   const AreaTotals& area) {
+  ValueLine line(room, pattern, {{A, 1}, {B, 4}, {D, 25}, {B, 38}, {D, 43}, {B, 49}, {D, 69}});
   if (!WritesMostDownloaded(config)) {
-    line.Blank(3, 77);
-    line.changes = {{A, 1}};
+    line.BlankAll(3, 77);
     return line;
   }
-  line.Put(69, Pad(area.mostDate, 8));
-  line.PutFigure(43, Count(area.mostCount), "#,###");
-  line.Put(25, RecordText(area.mostName).Text());
+  line.PutPadded(69, area.mostDate, 8);
+  static constexpr FigureMask kMostCount("#,###");
+  line.PutFigure(43, Count(area.mostCount), kMostCount);
+  line.PutShown(25, area.mostName);
   return line;
 }
 
@@ -150,12 +215,12 @@ void ReportFailure(Run& run, DosError error, const std::string& what) {
 }  // namespace
 
 AreaHeaderFiles::AreaHeaderFiles(Run& run) : run_(run) {
-  for (int n = 0; n < std::ssize(kColours); ++n) {
-    colourCodes_[n] = ColourCode(run.config.*kColours[n]);
+  for (int n = 0; n < std::ssize(kColourSettings); ++n) {
+    colourCodes_[n] = ColourCode(run.config.*kColourSettings[n]);
   }
 }
 
-std::string AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
+const std::string& AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
   const ConfigRecord& config = run_.config;
   const Lines& pattern = run_.headerTemplate;
   const ColourCodes& codes = colourCodes_;
@@ -163,24 +228,29 @@ std::string AreaHeaderFiles::Text(const Area& area, const AreaTotals& figures) {
   constexpr size_t kCodesOfALine = 64;
   size_t room = boardLine_.size() + kLastColumn + kCodesOfALine;
   for (const std::string& line : pattern) room += line.size() + kCodesOfALine;
-  std::string text;
+  std::string& text = text_;
+  text.clear();
   text.reserve(room);
-  const auto putFrame = [&](int line) {
-    text.append(CodeOf(codes, A)).append(pattern[line]) += endLine;
-  };
+  // The frame's lines are the same in every file.
+  constexpr int kFrameLines[] = {0, 2, 5, 7};
+  if (frames_[0].empty()) {
+    for (int n = 0; n < std::ssize(kFrameLines); ++n) {
+      frames_[n].append(codes[A]).append(pattern[kFrameLines[n]]).append(endLine);
+    }
+  }
   if (const DateTime now = Now(); !boardLineTime_ || !IsSameSecond(*boardLineTime_, now)) {
     boardLine_.clear();
-    BoardLine(pattern[1], config, now).PutColoured(boardLine_, codes);
+    BoardLine(lineRoom_, pattern[1], config, now).PutColoured(boardLine_, codes);
     boardLineTime_ = now;
   }
-  putFrame(0);
+  text += frames_[0];
   text += boardLine_;
-  putFrame(2);
-  NameLine(pattern[3], config, area).PutColoured(text, codes);
-  FiguresLine(pattern[4], config, figures).PutColoured(text, codes);
-  putFrame(5);
-  MostLine(pattern[6], config, figures).PutColoured(text, codes);
-  putFrame(7);
+  text += frames_[1];
+  NameLine(lineRoom_, pattern[3], config, area).PutColoured(text, codes);
+  FiguresLine(lineRoom_, pattern[4], config, figures).PutColoured(text, codes);
+  text += frames_[2];
+  MostLine(lineRoom_, pattern[6], config, figures).PutColoured(text, codes);
+  text += frames_[3];
   if (area.number <= std::ssize(run_.headerTextLines)) {
     const std::string centred = TrimRight(run_.headerTextLines[area.number - 1]);
     text.append(Blanks(DivideRounded(79 - std::ssize(centred), 2))).append(centred) += endLine;

@@ -20,13 +20,18 @@ class AreaHeaderFiles {
   void Write(const Area& area, const AreaTotals& figures);
 
  private:
-  std::string Text(const Area& area, const AreaTotals& figures);
+  // Made in the room of the last area's.
+  const std::string& Text(const Area& area, const AreaTotals& figures);
 
   Run& run_;
   std::array<std::string, 4> colourCodes_;  // of the template's colours A to D
   // The board's line shows the time to the second, so it is made again only when that moves on.
   std::optional<DateTime> boardLineTime_;
   std::string boardLine_;
+  // Where each line that takes values is made, one after another.
+  std::string lineRoom_;
+  std::string text_;
+  std::array<std::string, 4> frames_;  // with their colour and line end
 };
 
 }  // namespace generator

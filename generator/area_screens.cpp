@@ -11,11 +11,18 @@ const Ansi kFrame = Bright(Blue), kValue = Bright(White), kTotal = Bright(Cyan);
 // A row of a table, with room for a figure that takes more than its field.
 constexpr size_t kScreenRowRoom = 100;
 
-// Onto the end of `row`, as it may be shown.
-void PutRecordText(std::string& row, std::string_view text) {
+// Onto the end of `row`, as it may be shown, with blanks after it up to the width.
+void PutRecordText(std::string& row, std::string_view text, size_t width = 0) {
   const size_t at = row.size();
-  row.resize(at + text.size());
+  row.resize(at + std::max(text.size(), width), ' ');
   RecordText(text).CopyTo(&row[at]);
+}
+
+// The same onto the end of a file.
+void PutRecordText(TextWriter& file, std::string_view text, size_t width) {
+  char* const at = file.Room(std::max(text.size(), width));
+  char* const end = RecordText(text).CopyTo(at);
+  file.KeepUpTo(std::fill_n(end, width - std::min(width, text.size()), ' '));
 }
 
 void WriteTitleBox(Bulletin& screen, std::string_view indent, std::string_view title,
@@ -50,18 +57,21 @@ void WriteOverviewHead(Bulletin& screen, const Run& run) {
   WritePlainHead(screen, run, 560);
 }
 
-void WriteOverviewRow(Bulletin& screen, const Area& area, const Tally& figures) {
-  std::string row;
+// Made in `row`, whose room is kept from one to the next.
+void WriteOverviewRow(Bulletin& screen, std::string& row, const Area& area, const Tally& figures) {
+  row.clear();
   row.reserve(kScreenRowRoom);
   row.append(" │  ").append(3, ' ').append("  │ ");
-  PutRecordText(row, Pad(area.Name(), 30));
+  PutRecordText(row, area.Name(), 30);
   row.append(" │ ").append(6, ' ').append("  │  ").append(6, ' ').append(" │  ").append(11, ' ');
   row.append("  │");
-  const FigureField fields[] = {{5, Whole(area.number), "###"},
-                                {45, Count(figures.files), "##,###"},
-                                {56, Count(figures.downloads), "##,###"},
-                                {66, Size(figures.kb, SizeUnit::Kilobytes), "#,###,###.#"}};
-  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  static constexpr FigureMask kNumber("###"), kCount("##,###"), kSize("#,###,###.#");
+  const FigureField fields[] = {{5, Whole(area.number), kNumber},
+                                {45, Count(figures.files), kCount},
+                                {56, Count(figures.downloads), kCount},
+                                {66, Size(figures.kb, SizeUnit::Kilobytes), kSize}};
+  Placed placed[std::size(fields)];
+  PutFiguresAt(row, fields, placed);
   const Placed &number = placed[0], &files = placed[1], &downloads = placed[2], &kb = placed[3];
   const int nameShift = number.grown, sizeShift = nameShift + files.grown + downloads.grown;
   WriteColoured(screen, row,
@@ -116,19 +126,21 @@ void WriteMostDownloadedHead(Bulletin& screen, const Run& run) {
   WritePlainHead(screen, run, 556);
 }
 
-void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals& figures) {
+void WriteMostDownloadedRow(Bulletin& screen, std::string& row, const Area& area,
+                            const AreaTotals& figures) {
   // An area whose file names are all empty has an empty name here, and its row is that much
   // shorter.
-  std::string row;
+  row.clear();
   row.reserve(kScreenRowRoom);
   row.append("│ ");
   PutRecordText(row, figures.mostName);
   const int nameEnd = row.size() + 1;
   row.append("│  ").append(6, ' ').append(" │ ").append(9, ' ');
-  const FigureField fields[] = {
-      {nameEnd + 3, Count(figures.mostCount), "##,###"},
-      {nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), "#,###,###"}};
-  const std::vector<Placed> placed = PutFiguresAt(row, fields);
+  static constexpr FigureMask kCount("##,###"), kSize("#,###,###");
+  const FigureField fields[] = {{nameEnd + 3, Count(figures.mostCount), kCount},
+                                {nameEnd + 12, Size(figures.mostSize, SizeUnit::Bytes), kSize}};
+  Placed placed[std::size(fields)];
+  PutFiguresAt(row, fields, placed);
   WriteColoured(screen, row,
                 {{3, kValue},
                  {nameEnd, kFrame},
@@ -137,8 +149,11 @@ void WriteMostDownloadedRow(Bulletin& screen, const Area& area, const AreaTotals
                  {placed[1].first, kValue}});
   screen << kFrame;
   // The plain file has its third bar one column further left; its head in the language file agrees.
-  screen.ansi << " │" << kValue << ' ' << RecordText(Pad(area.Name(), 39)) << kFrame;
-  screen.plain << "│ " << RecordText(Pad(area.Name(), 40));
+  screen.ansi << " │" << kValue << ' ';
+  PutRecordText(screen.ansi, area.Name(), 39);
+  screen.ansi << kFrame;
+  screen.plain << "│ ";
+  PutRecordText(screen.plain, area.Name(), 40);
   screen << '│' << endLine;
 }
 
@@ -161,8 +176,8 @@ AreaScreens::AreaScreens(Run& run) : run_(run) {
 }
 
 void AreaScreens::AddRows(const Area& area, const AreaTotals& figures) {
-  if (mostDownloaded_) WriteMostDownloadedRow(*mostDownloaded_, area, figures);
-  if (overview_) WriteOverviewRow(*overview_, area, figures);
+  if (mostDownloaded_) WriteMostDownloadedRow(*mostDownloaded_, row_, area, figures);
+  if (overview_) WriteOverviewRow(*overview_, row_, area, figures);
 }
 
 void AreaScreens::Finish(const Tally& totals) {

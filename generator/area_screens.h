@@ -22,6 +22,7 @@ class AreaScreens {
  private:
   Run& run_;
   std::optional<Bulletin> overview_, mostDownloaded_;
+  std::string row_;  // where each row is made
 };
 
 }  // namespace generator

@@ -116,7 +116,8 @@ void FileLists::BeginArea(const Area& area) {
 }
 
 void FileLists::EndArea(const AreaTotals& figures) {
-  const std::string block = AreaFooterBlock(run_.areaFooterLines, figures, figures);
+  const AreaFooter footer(run_.areaFooterLines, figures);
+  const std::string block = footer.Block(figures);
   for (FileList& list : lists_) {
     if (!list.admitsArea) continue;
     list.inAll += list.inArea;
@@ -124,7 +125,7 @@ void FileLists::EndArea(const AreaTotals& figures) {
     if (list.kind != Kind::NewFiles) {
       list.text << block;
     } else if (list.inArea.files > 0) {
-      list.text << AreaFooterBlock(run_.areaFooterLines, list.inArea, figures);
+      list.text << footer.Block(list.inArea);
     } else {
       list.text << kNoNewFilesBlock;
     }

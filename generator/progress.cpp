@@ -37,7 +37,8 @@ void PaintMemoryFigures() {
 void PrintAreaName(const Area& area) {
   PrintIn(LightGrey, "■ ");
   PrintIn(Yellow, "Area ");
-  PrintIn(LightMagenta, FormatUsing(area.number, " ####: ", Overflow::Widen));
+  static constexpr FigureMask kNumber(" ####: ");
+  PrintIn(LightMagenta, FormatUsing(area.number, kNumber, Overflow::Widen));
   PrintIn(White, area.Name());
 }
 
@@ -47,10 +48,11 @@ void PrintAreaTotals(const Tally& totals) {
     PrintToColumn(column);
     Print(text);
   };
-  printAt(46, LightCyan, FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, "###,###kb"));
+  static constexpr FigureMask kSize("###,###kb"), kFiles("##,### files"), kDownloads("##,### D/Ls");
+  printAt(46, LightCyan, FormatSizeUsing(totals.kb, SizeUnit::Kilobytes, kSize));
   // Counts too wide for their fields shorten, so that the line ends where it always does.
-  printAt(55, LightGreen, FormatFigure(Count(totals.files), "##,### files"));
-  printAt(68, LightBlue, FormatFigure(Count(totals.downloads), "##,### D/Ls"));
+  printAt(55, LightGreen, FormatFigure(Count(totals.files), kFiles));
+  printAt(68, LightBlue, FormatFigure(Count(totals.downloads), kDownloads));
   PrintLine();
 }
 

@@ -23,9 +23,8 @@ char16_t Glyph(uint8_t code) {
 bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
 // Most names and texts are all of these, which stand for themselves in both encodings.
-bool IsPlainAscii(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return c >= ' ' && c < kFirstHighGlyph; });
-}
+bool IsPlain(char c) { return c >= ' ' && c < kFirstHighGlyph; }
+bool IsPlainAscii(std::string_view text) { return std::ranges::all_of(text, IsPlain); }
 
 // Takes one character off the front; of a broken sequence, only as much as belongs to it.
 std::string_view TakeCharacter(std::string_view& text) {
@@ -57,8 +56,14 @@ void AppendUtf8(std::string& out, char code) {
 
 std::string ToUtf8(std::string_view text) {
   if (IsPlainAscii(text)) return std::string(text);
+  // Runs of plain characters go in as they are.
   std::string out;
-  for (char code : text) AppendUtf8(out, code);
+  out.reserve(text.size() + text.size() / 2);
+  for (auto at = text.begin(); at != text.end();) {
+    const auto plainEnd = std::find_if_not(at, text.end(), IsPlain);
+    out.append(at, plainEnd);
+    for (at = plainEnd; at != text.end() && !IsPlain(*at); ++at) AppendUtf8(out, *at);
+  }
   return out;
 }
 

@@ -26,26 +26,67 @@ constexpr int kScansBeforeWatching = 8;
 // So that a walk over a whole file base does not leave all its names in memory.
 constexpr size_t kMostIndexes = 16;
 
+// The entries of a folder that are one name but for case, in byte order. Most names have one
+// spelling only, which is kept without a list of its own: a folder is indexed name by name.
+class SpellingList {
+ public:
+  bool IsEmpty() const { return first_.empty(); }
+  const std::string& First() const { return first_; }
+  bool Holds(const std::string& name) const {
+    return name == first_ || std::ranges::binary_search(more_, name);
+  }
+
+  std::vector<std::string> All() const {
+    std::vector<std::string> all;
+    all.reserve(1 + more_.size());
+    all.push_back(first_);
+    all.insert(all.end(), more_.begin(), more_.end());
+    return all;
+  }
+
+  void Insert(const std::string& name) {
+    if (IsEmpty()) {
+      first_ = name;
+    } else if (name < first_) {
+      more_.insert(more_.begin(), std::exchange(first_, name));
+    } else if (const auto place = std::ranges::lower_bound(more_, name);
+               name != first_ && (place == more_.end() || *place != name)) {
+      more_.insert(place, name);
+    }
+  }
+
+  void Erase(const std::string& name) {
+    if (name != first_) {
+      std::erase(more_, name);
+    } else if (more_.empty()) {
+      first_.clear();
+    } else {
+      first_ = std::move(more_.front());
+      more_.erase(more_.begin());
+    }
+  }
+
+ private:
+  std::string first_;  // empty in a list of none: no entry has an empty name
+  std::vector<std::string> more_;
+};
+
 struct Index {
   std::string folder;  // as it was asked for when it came to be watched
-  std::unordered_map<std::string, std::vector<std::string>> spellings;
+  std::unordered_map<std::string, SpellingList> spellings;
   int scans = 0;
   int watch = -1;
   int64_t lastUse = 0;
   struct stat seen = {};
   bool changeReported = false;
 
-  void Add(const std::string& name) {
-    auto& names = spellings[FoldedName(name)];
-    const auto place = std::ranges::lower_bound(names, name);
-    if (place == names.end() || *place != name) names.insert(place, name);
-  }
+  void Add(const std::string& name) { spellings[FoldedName(name)].Insert(name); }
 
   void Remove(const std::string& name) {
     const auto entry = spellings.find(FoldedName(name));
     if (entry == spellings.end()) return;
-    std::erase(entry->second, name);
-    if (entry->second.empty()) spellings.erase(entry);
+    entry->second.Erase(name);
+    if (entry->second.IsEmpty()) spellings.erase(entry);
   }
 };
 
@@ -144,6 +185,8 @@ Result<const Index*> CurrentIndex(const std::string& folder) {
       index.changeReported = false;
       return names.Error();
     }
+    // Room for them all at once, rather than growing by rehashing as they come.
+    index.spellings.reserve(names->size());
     for (const std::string& name : *names) index.Add(name);
   }
   index.seen = status;
@@ -154,6 +197,11 @@ Result<const Index*> CurrentIndex(const std::string& folder) {
 }  // namespace
 
 std::string FoldedName(const std::string& nativeName) {
+  // Most names are plain ASCII, the same in UTF-8 and in the code page, and are looked up by the
+  // hundred in each folder.
+  if (std::ranges::none_of(nativeName, [](char c) { return c & 0x80; })) {
+    return FileNameCase(nativeName);
+  }
   // A name that is not UTF-8 was most likely written by an emulator, in the code page itself.
   return FileNameCase(FromUtf8Exactly(nativeName).value_or(nativeName));
 }
@@ -168,7 +216,7 @@ Result<std::optional<std::vector<std::string>>> SpellingsIfFolder(const std::str
   if (!*index) return std::optional<std::vector<std::string>>();
   const auto entry = (*index)->spellings.find(FoldedName(nativeName));
   return std::optional((entry == (*index)->spellings.end()) ? std::vector<std::string>()
-                                                            : entry->second);
+                                                            : entry->second.All());
 }
 
 bool IsNotThere(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -215,8 +263,8 @@ std::optional<Result<std::optional<std::string>>> FindInWatchedFolder(
   if (!*index) return std::nullopt;
   const auto entry = (*index)->spellings.find(FoldedName(nativeName));
   if (entry == (*index)->spellings.end()) return Entry(std::optional<std::string>());
-  const std::vector<std::string>& names = entry->second;
-  return Entry(std::ranges::binary_search(names, nativeName) ? nativeName : names.front());
+  const SpellingList& names = entry->second;
+  return Entry(names.Holds(nativeName) ? nativeName : names.First());
 }
 
 Result<std::vector<std::string>> ListFolder(const std::string& folder) {

@@ -44,6 +44,15 @@ struct {
   std::string asked, spelled;
 } lastFolder;
 
+// The native folder of the last path that ended in a plain name, under the text before that name.
+// An area's files are opened one after another from one folder, and taking the folder's path apart
+// again costs more than the open. Only what changes a drive, or its current directory, changes it.
+struct {
+  std::string leadingText;
+  std::string nativeFolder;
+  bool known = false;
+} lastPlacedFolder;
+
 char Capital(char letter) { return FileNameCase({&letter, 1})[0]; }
 std::string VariableOf(char letter) { return std::string("ORVANTA_DRIVE_") + letter; }
 bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
@@ -108,6 +117,45 @@ Result<Place> PlaceOf(std::string_view path) {
   return place;
 }
 
+// A path's native folder, as NativeOf spells it, and its last name, as PlaceOf spells it; none for
+// a path that leads to a drive's root.
+struct PlacedName {
+  std::string folder;
+  std::optional<std::string> name;
+};
+
+// A name that PlaceOf takes as it is, whatever folder it is in.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, IsForbidden);
+}
+
+Result<PlacedName> PlaceOfName(std::string_view dosPath) {
+  const size_t lastSeparator = dosPath.find_last_of("\\/");
+  const size_t nameStart = lastSeparator != std::string_view::npos ? lastSeparator + 1
+                           : HasDrive(dosPath)                     ? 2
+                                                                   : 0;
+  const std::string_view leadingText = dosPath.substr(0, nameStart),
+                         name = dosPath.substr(nameStart);
+  // Any other path may hold what PlaceOf refuses before it looks at the name, so it goes through
+  // PlaceOf as a whole.
+  const bool plain = IsPlainName(name) && dosPath.size() <= kLongestPath;
+  if (!plain || !lastPlacedFolder.known || lastPlacedFolder.leadingText != leadingText) {
+    auto place = PlaceOf(dosPath);
+    if (!place) return place.Error();
+    if (place->names.empty()) return PlacedName{NativeOf(*place), std::nullopt};
+    std::string last = std::move(place->names.back());
+    place->names.pop_back();
+    PlacedName placed{NativeOf(*place), std::move(last)};
+    if (plain) lastPlacedFolder = {std::string(leadingText), placed.folder, true};
+    return placed;
+  }
+  // With room for the name, which most callers put after it.
+  PlacedName placed{{}, ToUtf8(name)};
+  placed.folder.reserve(lastPlacedFolder.nativeFolder.size() + 1 + placed.name->size());
+  placed.folder = lastPlacedFolder.nativeFolder;
+  return placed;
+}
+
 DosError CanEnter(const std::string& folder) {
   if (access((folder + "/.").c_str(), X_OK) == 0) return DosError::None;
   return errno == ENOENT ? DosError::PathNotFound : LastSystemError();
@@ -142,6 +190,7 @@ void MountDrives() {
   drives.clear();
   unreadableDrives.clear();
   lastFolder = {};
+  lastPlacedFolder = {};
   std::error_code error;
   const fs::path workingDirectory = fs::current_path(error);
   bool anySet = false;
@@ -182,6 +231,7 @@ char CurrentDrive() { return currentDrive; }
 DosError ChangeDrive(char letter) {
   if (!DriveExists(letter)) return DosError::InvalidDrive;
   currentDrive = Capital(letter);
+  lastPlacedFolder = {};
   return DosError::None;
 }
 
@@ -191,7 +241,10 @@ std::string CurrentDir(char letter) {
 
 DosError ChangeDir(std::string_view directory) {
   const auto place = DirectoryPlace(directory);
-  if (place) drives[place->letter].directory = place->names;
+  if (place) {
+    drives[place->letter].directory = place->names;
+    lastPlacedFolder = {};
+  }
   return place.Error();
 }
 
@@ -212,17 +265,16 @@ Result<DriveSpace> GetDriveSpace(char letter) {
 }
 
 Result<NativePath> Resolve(std::string_view dosPath) {
-  auto place = PlaceOf(dosPath);
-  if (!place) return place.Error();
-  if (place->names.empty()) return NativePath{NativeOf(*place), ".", true};
+  auto placed = PlaceOfName(dosPath);
+  if (!placed) return placed.Error();
+  if (!placed->name) return NativePath{std::move(placed->folder), ".", true};
 
-  const std::string name = std::move(place->names.back());
-  place->names.pop_back();
-  NativePath path{NativeOf(*place), name, true};
+  const std::string& name = *placed->name;
+  NativePath path{std::move(placed->folder), name, true};
   const auto named = [&path](const std::optional<std::string>& entry) {
     path.exists = entry.has_value();
     path.name = entry ? *entry : ToUtf8(FoldedName(path.name));
-    return path;
+    return std::move(path);
   };
   // A folder that the kernel reports on has every spelling in its index, this one too.
   if (const auto known = FindInWatchedFolder(path.folder, name)) {
@@ -252,6 +304,9 @@ Result<NativePath> Resolve(std::string_view dosPath) {
     entry = FindEntry(lastFolder.spelled, name);
     if (entry && *entry) return NativePath{lastFolder.spelled, **entry, true};
   }
+  auto place = PlaceOf(dosPath);
+  if (!place) return place.Error();
+  place->names.pop_back();
   if (DosError error = SpellDirectories(*place); Failed(error)) return error;
   const std::string spelled = NativeOf(*place);
   // A new name in the folder of the last one is looked for only once.
@@ -263,8 +318,10 @@ Result<NativePath> Resolve(std::string_view dosPath) {
 }
 
 std::optional<std::string> SpelledPath(std::string_view dosPath) {
-  const auto place = PlaceOf(dosPath);
-  return place ? std::optional(NativeOf(*place)) : std::nullopt;
+  auto placed = PlaceOfName(dosPath);
+  if (!placed) return std::nullopt;
+  if (placed->name) placed->folder.append(1, '/').append(*placed->name);
+  return std::move(placed->folder);
 }
 
 Result<NativePath> ResolveExisting(std::string_view dosPath) {

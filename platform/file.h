@@ -11,8 +11,10 @@
 
 enum class Access { Read, Write, ReadWrite };
 
-// What the suite's other programs, and this one, may not do while the file is open.
-enum class Sharing { DenyNone, DenyWrite, DenyRead, DenyAll, Compatibility = DenyNone };
+// What the suite's other programs, and this one, may not do while the file is open. None of them
+// keeps the others from reading, so a reader that denies nothing has nothing to announce and
+// nothing to look for.
+enum class Sharing { DenyNone, DenyWrite, Compatibility = DenyNone };
 
 // What to do when the file's sharing mode is against us: fail with error 86, or first wait for the
 // other program to finish.

@@ -14,7 +14,13 @@ struct NativePath {
   std::string name;
   bool exists = false;
 
-  std::string Whole() const { return folder + '/' + name; }
+  // In one piece, as every open that looks a name up makes one.
+  std::string Whole() const {
+    std::string whole;
+    whole.reserve(folder.size() + 1 + name.size());
+    whole.append(folder).append(1, '/').append(name);
+    return whole;
+  }
 };
 
 Result<NativePath> Resolve(std::string_view dosPath);

@@ -81,17 +81,16 @@ class PlainTerminal : public StandardTerminal {
  public:
   bool IsRedirected() const override { return true; }
 
-  void PrintInFlow(std::string_view text, Attribute) override { line_ += ToUtf8(text); }
+  void PrintInFlow(std::string_view text, Attribute) override { line_ += text; }
   ~PlainTerminal() override { WriteHeldLines(); }
 
   void EndLineInFlow() override {
-    line_ += '\n';
-    HoldForTerminal(line_);
+    HoldForTerminal(ToUtf8(line_) + '\n');
     line_.clear();
   }
 
   std::optional<Key> ReadKey() override {
-    WriteToTerminal(std::exchange(line_, {}));  // the question
+    WriteToTerminal(ToUtf8(std::exchange(line_, {})));  // the question
     return StandardTerminal::ReadKey();
   }
 
@@ -105,7 +104,7 @@ class PlainTerminal : public StandardTerminal {
   }
 
   void PutBack() override {
-    WriteToTerminal(std::exchange(line_, {}));
+    WriteToTerminal(ToUtf8(std::exchange(line_, {})));
     shown_.reset();
     LetGoOfKeys();
   }
@@ -114,6 +113,7 @@ class PlainTerminal : public StandardTerminal {
   void Pause(std::chrono::milliseconds) override {}
 
  private:
+  // In the code page until it goes out, so that a line printed in many pieces is converted once.
   std::string line_;
 };
 

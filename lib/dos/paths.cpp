@@ -6,7 +6,8 @@
 std::string JoinPath(std::string_view directory, std::string_view name) {
   if (directory.empty()) return std::string(name);
   std::string path(directory.substr(0, directory.find_last_not_of("\\/") + 1));
-  return path.append("\\").append(name);
+  path.append("\\").append(name);
+  return path;
 }
 
 std::string WithoutBackslash(std::string_view directory) {

@@ -1,5 +1,8 @@
 #include "lib/host/system.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "lib/dos/checked_files.h"
 #include "lib/ui/console.h"
 #include "lib/ui/keyboard.h"
@@ -43,11 +46,28 @@ std::string AreaDirectory(std::string_view basePath, int64_t area) {
 
 std::string AreaFileName(std::string_view basePath, int64_t area, std::string_view prefix,
                          std::string_view extension) {
-  // Put together in one piece, as each area's files are named on every run.
-  std::string name = AreaDirectory(basePath, area);
-  const std::string number = ZeroPadded(area, 5);
-  name.reserve(name.size() + 1 + prefix.size() + number.size() + extension.size());
-  return name.append("\\").append(prefix).append(number).append(extension);
+  // Put together in one piece, with no text made on the way, as each area's files are named on
+  // every run: the folder as AreaDirectory joins it, and the number in at least five digits.
+  constexpr std::string_view kFolder = "AREA";
+  constexpr ptrdiff_t kDigits = 5;
+  char folderNumber[24], number[24];
+  const std::string_view folderDigits(
+      folderNumber, std::to_chars(folderNumber, std::end(folderNumber), (area - 1) / 100 + 1).ptr);
+  const std::string_view digits(number, std::to_chars(number, std::end(number), area).ptr);
+  const size_t zeros = std::max(kDigits - std::ssize(digits), ptrdiff_t{0});
+  const std::string_view base = basePath.substr(0, basePath.find_last_not_of("\\/") + 1);
+  std::string name;
+  name.reserve(base.size() + kFolder.size() + folderDigits.size() + prefix.size() + zeros +
+               digits.size() + extension.size() + 2);
+  if (!basePath.empty()) name.append(base).append("\\");
+  name.append(kFolder)
+      .append(folderDigits)
+      .append("\\")
+      .append(prefix)
+      .append(zeros, '0')
+      .append(digits)
+      .append(extension);
+  return name;
 }
 
 std::string ColourCode(int attribute) {

@@ -61,22 +61,33 @@ struct Bulletin {
   }
 };
 
-// A colour that begins at a column (from 1) of a line.
+// A colour that begins at a column (from 1) of a line. It lasts as long as the colour it names.
 struct ColourAt {
   int column;
-  Ansi colour;
+  const Ansi& colour;
 };
 
 // A line written to both files, with its colours in the .ANS file only. The columns ascend.
+// Tables write one for each row, so each file's line is put in place in one piece.
 inline void WriteColoured(Bulletin& screen, std::string_view line,
                           std::initializer_list<ColourAt> colours) {
+  // No part is longer than the line.
+  size_t most = (colours.size() + 1) * line.size();
+  for (const ColourAt& at : colours) most += at.colour.sequence.size();
+  char *ansi = screen.ansi.Room(most), *plain = screen.plain.Room(most);
+  const auto put = [&](std::string_view part, std::string_view code) {
+    ansi = std::copy(code.begin(), code.end(), std::copy(part.begin(), part.end(), ansi));
+    plain = std::copy(part.begin(), part.end(), plain);
+  };
   size_t done = 0;
   for (const ColourAt& at : colours) {
     const size_t upTo = std::min<size_t>(at.column - 1, line.size());
-    screen << line.substr(done, upTo - done) << at.colour;
+    put(line.substr(done, upTo - done), at.colour.sequence);
     done = std::max(done, upTo);
   }
-  screen << line.substr(done);
+  put(line.substr(done), {});
+  screen.ansi.KeepUpTo(ansi);
+  screen.plain.KeepUpTo(plain);
 }
 
 // One that goes straight to its files, and must be closed. Until then callers see the old pair.

@@ -11,57 +11,6 @@
 
 namespace {
 
-struct Mask {
-  std::string_view before, after;
-  int width = 0;
-  int integerPlaces = 0;
-  int decimals = 0;
-  bool showsPlus = false, dollar = false, separators = false, point = false;
-  char fill = ' ';
-};
-
-Mask ParseMask(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && text[start] != '#' && text.substr(start, 2) != "$$" &&
-         text.substr(start, 2) != "**") {
-    ++start;
-  }
-  if (start > 0 && text[start - 1] == '.') --start;
-  if (start > 0 && text[start - 1] == '+') --start;
-
-  Mask mask{.before = text.substr(0, start)};
-  std::string_view rest = text.substr(start);
-  const auto take = [&rest](std::string_view lead) {
-    if (!rest.starts_with(lead)) return false;
-    rest.remove_prefix(lead.size());
-    return true;
-  };
-  mask.showsPlus = take("+");
-  if (take("$$")) {
-    mask.dollar = true;
-    mask.integerPlaces = 1;
-  } else if (take("**")) {
-    mask.fill = '*';
-    mask.dollar = take("$");
-    mask.integerPlaces = 2;
-  }
-  for (; !rest.empty(); rest.remove_prefix(1)) {
-    if (rest[0] == '#') {
-      ++(mask.point ? mask.decimals : mask.integerPlaces);
-    } else if (rest[0] == ',') {
-      mask.separators = true;
-      ++mask.integerPlaces;
-    } else if (rest[0] == '.' && !mask.point) {
-      mask.point = true;
-    } else {
-      break;
-    }
-  }
-  mask.after = rest;
-  mask.width = text.size() - start - rest.size();
-  return mask;
-}
-
 void AddOne(std::string& digits) {
   size_t at = digits.size();
   while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
@@ -73,7 +22,7 @@ void AddOne(std::string& digits) {
 }
 
 // `number` is plain decimal text, such as "-12.5". The field comes as wide as the number needs.
-std::string Field(std::string_view number, const Mask& mask) {
+std::string Field(std::string_view number, const FigureMask& mask) {
   const bool negative = number.starts_with('-');
   number.remove_prefix(negative);
   const std::string_view whole = number.substr(0, number.find('.'));
@@ -95,36 +44,40 @@ std::string Field(std::string_view number, const Mask& mask) {
 constexpr size_t kWholeFieldRoom = 48;
 constexpr int kWholeFieldDecimals = 16;
 
-// The field of a whole number, as Field makes it from its decimal text, but into `out` and without
-// a string: most figures are whole and fit, and a run writes thousands of them. Gives the field's
-// length, or none for a mask with more decimals than the room holds.
-std::optional<size_t> WholeField(int64_t number, const Mask& mask, char (&out)[kWholeFieldRoom]) {
+// The field of a whole number, as Field makes it from its decimal text, but in `room` and without
+// a string: most figures are whole and fit, and a run writes thousands of them. It is written from
+// its end, the digits as they come off the number. None for a mask with more decimals than the
+// room holds.
+std::optional<std::string_view> WholeField(int64_t number, const FigureMask& mask,
+                                           char (&room)[kWholeFieldRoom]) {
   if (mask.decimals > kWholeFieldDecimals) return std::nullopt;
-  const uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : number;
-  char digits[24];
-  size_t count = std::to_chars(digits, std::end(digits), magnitude).ptr - digits;
-  if (magnitude == 0 && mask.integerPlaces == 0) count = 0;
-  char* at = out;
-  if (number < 0 || mask.showsPlus) *at++ = number < 0 ? '-' : '+';
-  if (mask.dollar) *at++ = '$';
-  for (size_t n = 0; n < count; ++n) {
-    if (mask.separators && n > 0 && (count - n) % 3 == 0) *at++ = ',';
-    *at++ = digits[n];
+  char* const end = std::end(room);
+  char* at = std::fill_n(end - mask.decimals, mask.decimals, '0') - mask.decimals;
+  if (mask.point) *--at = '.';
+  uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : number;
+  if (magnitude != 0 || mask.integerPlaces != 0) {
+    for (int inGroup = 0;; ++inGroup) {
+      if (inGroup == 3) {
+        if (mask.separators) *--at = ',';
+        inGroup = 0;
+      }
+      *--at = static_cast<char>('0' + magnitude % 10);
+      if ((magnitude /= 10) == 0) break;
+    }
   }
-  if (mask.point) *at++ = '.';
-  at = std::fill_n(at, mask.decimals, '0');
-  return at - out;
+  if (mask.dollar) *--at = '$';
+  if (number < 0 || mask.showsPlus) *--at = number < 0 ? '-' : '+';
+  return std::string_view(at, end - at);
 }
 
 // The mask's field as FormatUsing writes it, with "%" and the last digits for a number too wide.
-std::string Marked(std::string_view number, const Mask& mask) {
+std::string Marked(std::string_view number, const FigureMask& mask) {
   std::string field = Field(number, mask);
   const int spare = mask.width - std::ssize(field);
   if (spare < 0) field.replace(0, 1 - spare, 1, '%');
-  return std::string(mask.before)
-      .append(std::max(spare, 0), mask.fill)
-      .append(field)
-      .append(mask.after);
+  std::string text(mask.before);
+  text.append(std::max(spare, 0), mask.fill).append(field).append(mask.after);
+  return text;
 }
 
 // Indexed by SizeUnit and then on up: bytes have no letter.
@@ -160,46 +113,46 @@ struct Form {
   char letter = 0;
 };
 
-// The ways a figure may be written, the one wanted most first.
-std::vector<Form> FormsOf(const Figure& figure, const Mask& mask, std::string_view after) {
-  std::vector<Form> forms{{Field(Decimal(figure.value), mask)}};
+// Offers the ways a figure may be written, the one wanted most first, until `take` takes one: most
+// figures that do not fit as they are fit in the next form.
+template <class Take>
+void OfferForms(const Figure& figure, const FigureMask& mask, std::string_view after, Take&& take) {
+  if (take(Form{Field(Decimal(figure.value), mask)})) return;
   if (figure.kind == FigureKind::Count) {
     constexpr char kCountLetters[] = {'k', 'M', 'G'};
     constexpr int64_t kCountStep = 1000;
-    Mask plain = mask;
+    FigureMask plain = mask;
     plain.separators = false;
-    if (mask.separators) forms.push_back({Field(Decimal(figure.value), plain)});
-    Mask scaled = mask;
+    if (mask.separators && take(Form{Field(Decimal(figure.value), plain)})) return;
+    FigureMask scaled = mask;
     scaled.decimals = 0;
     scaled.point = false;
     int64_t divisor = 1;
     for (const char letter : kCountLetters) {
       divisor *= kCountStep;
       const std::string number = Decimal(DivideRounded(figure.value, divisor));
-      forms.push_back({Field(number, scaled) + letter});
+      if (take(Form{Field(number, scaled) + letter})) return;
       scaled.separators = false;
-      if (mask.separators) forms.push_back({Field(number, scaled) + letter});
+      if (mask.separators && take(Form{Field(number, scaled) + letter})) return;
       scaled.separators = mask.separators;
     }
   } else if (figure.kind == FigureKind::Size) {
     const int from = static_cast<int>(figure.unit);
     const std::optional<size_t> letterAt = UnitLetterAt(after, from);
     const int64_t scale = TenTo(mask.decimals);
-    Mask lettered = mask;
+    FigureMask lettered = mask;
     --lettered.integerPlaces;
     int64_t divisor = 1;
     for (int up = from + 1; up < std::ssize(kUnitLetters); ++up) {
       divisor *= kUnitStep;
       const std::string number =
           DecimalText(DivideRounded(figure.value * scale, divisor), mask.decimals);
-      if (letterAt) {
-        forms.push_back({Field(number, mask), kUnitLetters[up]});
-      } else {
-        forms.push_back({Field(number, lettered) + kUnitLetters[up]});
+      if (take(letterAt ? Form{Field(number, mask), kUnitLetters[up]}
+                        : Form{Field(number, lettered) + kUnitLetters[up]})) {
+        return;
       }
     }
   }
-  return forms;
 }
 
 // Blanks that a figure may take on one side of its field: a run of `blanks`, which either
@@ -213,14 +166,16 @@ struct Edges {
 };
 
 // Puts the figure over the field that begins at `at` (from 0) and is as wide as the mask's field.
-Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask, Edges edges) {
+Placed Fit(std::string& line, size_t at, const Figure& figure, const FigureMask& mask,
+           Edges edges) {
   const size_t width = mask.width, fieldEnd = at + width;
   if (line.size() < fieldEnd) line.resize(fieldEnd, ' ');
   // Most figures fit, and need no other form.
-  char whole[kWholeFieldRoom];
-  if (const auto length = WholeField(figure.value, mask, whole); length && *length <= width) {
-    std::fill_n(&line[at], width - *length, mask.fill);
-    std::copy_n(whole, *length, &line[fieldEnd - *length]);
+  char fieldRoom[kWholeFieldRoom];
+  if (const auto field = WholeField(figure.value, mask, fieldRoom);
+      field && field->size() <= width) {
+    std::fill_n(&line[at], width - field->size(), mask.fill);
+    std::ranges::copy(*field, &line[fieldEnd - field->size()]);
     return {.first = static_cast<int>(at) + 1, .end = static_cast<int>(fieldEnd) + 1};
   }
   line.replace(at, width, width, ' ');
@@ -232,13 +187,18 @@ Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask,
   const int roomAfter = Room(runEnd - fieldEnd, runEnd == line.size(), edges.end);
 
   const std::string_view rest = std::string_view(line).substr(fieldEnd);
-  const std::vector<Form> forms = FormsOf(figure, mask, rest);
   const int room = width + roomBefore + roomAfter;
-  auto form =
-      std::ranges::find_if(forms, [&](const Form& f) { return std::ssize(f.text) <= room; });
-  if (form == forms.end()) {
-    form = std::ranges::min_element(forms, {}, [](const Form& f) { return f.text.size(); });
-  }
+  // The first form that fits, or else the first of the shortest.
+  std::optional<Form> fitting, shortest;
+  OfferForms(figure, mask, rest, [&](Form&& offered) {
+    if (std::ssize(offered.text) <= room) {
+      fitting = std::move(offered);
+      return true;
+    }
+    if (!shortest || offered.text.size() < shortest->text.size()) shortest = std::move(offered);
+    return false;
+  });
+  const Form* const form = fitting ? &*fitting : &*shortest;
   if (form->letter != 0) {
     line[fieldEnd + *UnitLetterAt(rest, static_cast<int>(figure.unit))] = form->letter;
   }
@@ -264,8 +224,9 @@ Placed Fit(std::string& line, size_t at, const Figure& figure, const Mask& mask,
 }
 
 // A mask with its text around the field, as one line whose edges are unknown.
-std::string FitInMask(const Figure& figure, const Mask& mask) {
-  std::string line = std::string(mask.before).append(mask.width, ' ').append(mask.after);
+std::string FitInMask(const Figure& figure, const FigureMask& mask) {
+  std::string line(mask.before);
+  line.append(mask.width, ' ').append(mask.after);
   Fit(line, mask.before.size(), figure, mask, {.start = false, .end = false});
   return line;
 }
@@ -277,66 +238,73 @@ std::string PlainDecimal(double number) {
 
 }  // namespace
 
-std::string FormatUsing(int64_t number, std::string_view mask, Overflow overflow) {
-  const Mask parsed = ParseMask(mask);
-  char field[kWholeFieldRoom];
-  if (const auto length = WholeField(number, parsed, field);
-      length && static_cast<int>(*length) <= parsed.width) {
+std::string FormatUsing(int64_t number, const FigureMask& parsed, Overflow overflow) {
+  char room[kWholeFieldRoom];
+  if (const auto field = WholeField(number, parsed, room);
+      field && std::ssize(*field) <= parsed.width) {
     std::string text;
     text.reserve(parsed.before.size() + parsed.width + parsed.after.size());
-    return text.append(parsed.before)
-        .append(parsed.width - *length, parsed.fill)
-        .append(field, *length)
+    text.append(parsed.before)
+        .append(parsed.width - field->size(), parsed.fill)
+        .append(*field)
         .append(parsed.after);
+    return text;
   }
   if (overflow == Overflow::Widen) return FitInMask(Whole(number), parsed);
   return Marked(Decimal(number), parsed);
 }
 
 std::string FormatRealUsing(double number, std::string_view mask, Overflow overflow) {
-  const Mask parsed = ParseMask(mask);
+  const FigureMask parsed(mask);
   const std::string field = Field(PlainDecimal(number), parsed);
   if (overflow == Overflow::Mark || std::ssize(field) <= parsed.width) {
     return Marked(PlainDecimal(number), parsed);
   }
   // A real keeps its decimals: written whole, in the blanks of its mask.
-  std::string line = std::string(parsed.before).append(parsed.width, ' ').append(parsed.after);
+  std::string line(parsed.before);
+  line.append(parsed.width, ' ').append(parsed.after);
   const size_t at = parsed.before.size();
   size_t from = at;
   while (from > 1 && line[from - 1] == ' ' && line[from - 2] == ' ') --from;
   const int excess = std::ssize(field) - parsed.width, taken = std::min<int>(excess, at - from);
   line.insert(at + parsed.width, excess - taken, ' ');
-  return line.replace(at - taken, field.size(), field);
+  line.replace(at - taken, field.size(), field);
+  return line;
 }
 
-std::string FormatFigure(const Figure& figure, std::string_view mask) {
-  return FitInMask(figure, ParseMask(mask));
+std::string FormatFigure(const Figure& figure, const FigureMask& mask) {
+  return FitInMask(figure, mask);
 }
 
-std::string FormatSizeUsing(int64_t size, SizeUnit unit, std::string_view mask) {
+std::string FormatSizeUsing(int64_t size, SizeUnit unit, const FigureMask& mask) {
   return FormatFigure(Size(size, unit), mask);
 }
 
-Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::string_view mask) {
-  return Fit(line, column - 1, figure, ParseMask(mask), {});
+Placed PutFigureAt(std::string& line, int column, const Figure& figure, const FigureMask& mask) {
+  return Fit(line, column - 1, figure, mask, {});
 }
 
 std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields) {
+  std::vector<Placed> placed(fields.size());
+  PutFiguresAt(line, fields, placed);
+  return placed;
+}
+
+void PutFiguresAt(std::string& line, std::span<const FigureField> fields,
+                  std::span<Placed> placed) {
   // A mark that is not a blank keeps a field's place until its figure goes in.
   constexpr char kHeld = '#';
   for (const FigureField& field : fields) {
-    const size_t at = field.column - 1, end = at + field.mask.size();
+    const size_t at = field.column - 1, end = at + field.mask.text.size();
     if (line.size() < end) line.resize(end, ' ');
     std::fill(&line[at], &line[end], kHeld);
   }
-  std::vector<Placed> placed;
-  placed.reserve(fields.size());
   int grown = 0;
-  for (const FigureField& field : fields) {
-    placed.push_back(PutFigureAt(line, field.column + grown, field.figure, field.mask));
-    grown += placed.back().grown;
+  for (size_t n = 0; n < fields.size(); ++n) {
+    const FigureField& field = fields[n];
+    placed[n] = PutFigureAt(line, field.column + grown, field.figure, field.mask);
+    grown += placed[n].grown;
   }
-  return placed;
 }
 
 std::string ZeroPadded(int64_t number, int digits) {

@@ -15,14 +15,73 @@ enum class Overflow {
   Widen,  // fitted as a whole figure, as FormatFigure does (below)
 };
 
-// The mask is one field of "#", "," and ".", perhaps led by "+", "$$" or "**", with any literal
-// text around it: "##,### files". Decimals are rounded half up.
-std::string FormatUsing(int64_t number, std::string_view mask, Overflow overflow = Overflow::Mark);
+// A mask is one field of "#", "," and ".", perhaps led by "+", "$$" or "**", with any literal
+// text around it: "##,### files". It refers to the text it is made from.
+//
+// Taking a mask apart costs more than putting a figure into it, and a mask that is written at one
+// place is the same for every figure, so such a mask is best made once, as a constant:
+// `constexpr FigureMask kFiles("##,### files")`.
+struct FigureMask {
+  constexpr FigureMask(const char* text) : FigureMask(std::string_view(text)) {}
+  constexpr FigureMask(const std::string& text) : FigureMask(std::string_view(text)) {}
+  constexpr FigureMask(std::string_view text);
+
+  std::string_view text, before, after;
+  int width = 0;  // of the field
+  int integerPlaces = 0;
+  int decimals = 0;
+  bool showsPlus = false, dollar = false, separators = false, point = false;
+  char fill = ' ';
+};
+
+constexpr FigureMask::FigureMask(std::string_view mask) : text(mask) {
+  size_t start = 0;
+  while (start < mask.size() && mask[start] != '#' && mask.substr(start, 2) != "$$" &&
+         mask.substr(start, 2) != "**") {
+    ++start;
+  }
+  if (start > 0 && mask[start - 1] == '.') --start;
+  if (start > 0 && mask[start - 1] == '+') --start;
+
+  before = mask.substr(0, start);
+  std::string_view rest = mask.substr(start);
+  const auto take = [&rest](std::string_view lead) {
+    if (!rest.starts_with(lead)) return false;
+    rest.remove_prefix(lead.size());
+    return true;
+  };
+  showsPlus = take("+");
+  if (take("$$")) {
+    dollar = true;
+    integerPlaces = 1;
+  } else if (take("**")) {
+    fill = '*';
+    dollar = take("$");
+    integerPlaces = 2;
+  }
+  for (; !rest.empty(); rest.remove_prefix(1)) {
+    if (rest[0] == '#') {
+      ++(point ? decimals : integerPlaces);
+    } else if (rest[0] == ',') {
+      separators = true;
+      ++integerPlaces;
+    } else if (rest[0] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  after = rest;
+  width = mask.size() - start - rest.size();
+}
+
+// Decimals are rounded half up.
+std::string FormatUsing(int64_t number, const FigureMask& mask, Overflow overflow = Overflow::Mark);
 std::string FormatRealUsing(double number, std::string_view mask,
                             Overflow overflow = Overflow::Mark);
 
 // A fraction must not be cut off unnoticed.
-std::string FormatUsing(std::floating_point auto, std::string_view, Overflow = {}) = delete;
+std::string FormatUsing(std::floating_point auto, const FigureMask&, Overflow = {}) = delete;
 
 // The unit a size is counted in. Its letter may follow the field: "##,###k", "#,###,### Kb".
 enum class SizeUnit { Bytes, Kilobytes, Megabytes };
@@ -50,8 +109,8 @@ inline Figure Size(int64_t value, SizeUnit unit) { return {FigureKind::Size, val
 
 // A figure in a mask with its own text around the field: "Files: ##,###  ". What comes before and
 // after the mask is unknown, so the mask keeps a blank of its own at either end.
-std::string FormatFigure(const Figure& figure, std::string_view mask);
-std::string FormatSizeUsing(int64_t size, SizeUnit unit, std::string_view mask);
+std::string FormatFigure(const Figure& figure, const FigureMask& mask);
+std::string FormatSizeUsing(int64_t size, SizeUnit unit, const FigureMask& mask);
 
 // Where a figure went in a line: its first column and the column after it (from 1), and the
 // characters by which the line grew.
@@ -64,7 +123,7 @@ struct Placed {
 // `mask`. The start and the end of the line are known, so a figure may take every blank up to
 // either. A size's letter is the one that the line has after the field. Figures whose fields have
 // only blanks between them go in together, through PutFiguresAt.
-Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::string_view mask);
+Placed PutFigureAt(std::string& line, int column, const Figure& figure, const FigureMask& mask);
 
 // Several figures in one line, at ascending columns. Each is fitted while the fields of those still
 // to come hold their places, so that no figure takes another's room; a later one's column moves on
@@ -72,9 +131,11 @@ Placed PutFigureAt(std::string& line, int column, const Figure& figure, std::str
 struct FigureField {
   int column;
   Figure figure;
-  std::string_view mask;
+  FigureMask mask;
 };
 std::vector<Placed> PutFiguresAt(std::string& line, std::span<const FigureField> fields);
+// The same into `placed`, which has room for one of each field.
+void PutFiguresAt(std::string& line, std::span<const FigureField> fields, std::span<Placed> placed);
 
 // "12", "-12".
 inline std::string Decimal(int64_t number) { return std::to_string(number); }

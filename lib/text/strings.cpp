@@ -44,11 +44,14 @@ std::string Repeat(char c, int64_t count) { return std::string(std::max<int64_t>
 std::string Pad(std::string_view text, int width) {
   std::string padded;
   padded.reserve(std::max<int64_t>(std::ssize(text), width));
-  return padded.append(text).append(std::max<int64_t>(width - std::ssize(text), 0), ' ');
+  padded.append(text).append(std::max<int64_t>(width - std::ssize(text), 0), ' ');
+  return padded;
 }
 
 std::string PadLeft(std::string_view text, int width) {
-  return Blanks(width - std::ssize(text)).append(text);
+  std::string padded = Blanks(width - std::ssize(text));
+  padded.append(text);
+  return padded;
 }
 
 std::string Fit(std::string_view text, int width) {

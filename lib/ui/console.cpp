@@ -75,7 +75,11 @@ void PrintLine(std::string_view text) {
 
 void PrintToColumn(int column) {
   if (console.lineLength >= column) PrintLine();
-  Print(Blanks(column - 1 - console.lineLength));
+  // Lines of progress go to a few columns each, so the blanks for one are not made each time.
+  static const std::string kLineOfBlanks = Blanks(kScreenColumns);
+  const int64_t blanks = std::max<int64_t>(column - 1 - console.lineLength, 0);
+  if (blanks > std::ssize(kLineOfBlanks)) return Print(Blanks(blanks));
+  Print(std::string_view(kLineOfBlanks).substr(0, blanks));
 }
 
 void ClearScreen() {

@@ -71,6 +71,25 @@ TEST(Records, HoldTextsAndBitsAsTheHostDoes) {
   EXPECT_EQ(ColourCode(31) + ColourCode(174), "\013b1F\013b10E");
 }
 
+// A hundred areas to a folder, and the area's number in at least five digits.
+TEST(Records, AnAreasFilesAreNamedInTheFolderOfItsHundred) {
+  const struct {
+    std::string_view base;
+    int64_t area;
+    const char* name;
+  } cases[] = {
+      {"C:\\EZY\\FILEBASE", 1, "C:\\EZY\\FILEBASE\\AREA1\\FLH00001.BBS"},
+      {"C:\\EZY\\FILEBASE\\", 100, "C:\\EZY\\FILEBASE\\AREA1\\FLH00100.BBS"},
+      {"C:\\EZY\\FILEBASE", 101, "C:\\EZY\\FILEBASE\\AREA2\\FLH00101.BBS"},
+      {"D:/BASE//", 123456, "D:/BASE\\AREA1235\\FLH123456.BBS"},
+      {"\\", 7, "\\AREA1\\FLH00007.BBS"},
+      {"", 7, "AREA1\\FLH00007.BBS"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AreaFileName(c.base, c.area, "FLH", ".BBS"), c.name) << c.base << ' ' << c.area;
+  }
+}
+
 TEST_F(Library, TheDefaultConfigurationHasItsBytes) {
   const std::string bytes = Read("ORVANTA.CFG");
   const struct {

@@ -51,6 +51,16 @@ TEST(Masks, FormatWholeNumbers) {
   EXPECT_EQ(FormatUsing(123456, "#,###k", Overflow::Widen), "123,456k");
 }
 
+// A mask made once as a constant is taken apart while compiling, as any mask is for each figure.
+TEST(Masks, TakeAConstantMaskApartWhileCompiling) {
+  static constexpr FigureMask kSize("Size: **$#,###.## kb");
+  static_assert(kSize.before == "Size: " && kSize.after == " kb");
+  static_assert(kSize.width == 11 && kSize.integerPlaces == 7 && kSize.decimals == 2);
+  static_assert(kSize.fill == '*' && kSize.dollar && kSize.separators && kSize.point);
+  EXPECT_EQ(FormatUsing(1234, kSize), "Size: **$1,234.00 kb");
+  EXPECT_EQ(FormatFigure(Count(1234567), kSize), "Size: $1234567.00 kb");
+}
+
 // A size too wide for its field goes up a unit, so that its column stays where it was.
 TEST(Masks, ShowASizeThatOutgrowsItsFieldInTheNextUnit) {
   const struct {

@@ -68,6 +68,35 @@ TEST_F(Files, AreFoundWhateverTheirCaseAndSeparators) {
     EXPECT_EQ(OpenFile(c.path, Access::Read).Error(), c.error) << c.path;
 }
 
+// Files are mostly opened one after another from one folder, which is then taken apart once. A
+// change of directory or drive moves it, and a name is still refused as in any other path.
+TEST_F(Files, FollowTheCurrentDirectoryAndDriveFromOneFolderToTheNext) {
+  Put("ORVANTA/ONE/A", "one");
+  Put("ORVANTA/ONE/ONE/A", "inner");
+  std::ofstream(AddDrive('E') / "A") << "drive E";
+  EXPECT_EQ(Read("ONE\\A"), "one");
+  EXPECT_FALSE(Failed(ChangeDir("ONE")));
+  EXPECT_EQ(Read("ONE\\A"), "inner");
+  Put("A", "drive C");
+  EXPECT_EQ(Read("\\A"), "drive C");
+  EXPECT_EQ(OpenFile("\\:A", Access::Read).Error(), DosError::InvalidDrive);
+  EXPECT_FALSE(Failed(ChangeDrive('E')));
+  EXPECT_EQ(Read("\\A"), "drive E");
+
+  EXPECT_FALSE(Failed(ChangeDrive('C')));
+  EXPECT_EQ(Read("\\ORVANTA\\ONE\\A"), "one");
+  const struct {
+    std::string path;
+    DosError error;
+  } failures[] = {
+      {"\\ORVANTA\\ONE\\A*", DosError::BadFilename},
+      {"\\ORVANTA\\ONE\\" + std::string(60, 'A'), DosError::BadFilename},
+      {"\\ORVANTA\\ONE\\B", DosError::FileNotFound},
+  };
+  for (const auto& c : failures)
+    EXPECT_EQ(OpenFile(c.path, Access::Read).Error(), c.error) << c.path;
+}
+
 TEST_F(Files, KeepTheirSpellingAndNewOnesAreUpperCase) {
   Put("ORVANTA/News.txt", "old");
   EXPECT_FALSE(Failed(CreateEmptyFile("NEWS.TXT")));
@@ -98,6 +127,23 @@ TEST_F(Files, LookUpsSeeWhatOthersDoAtOnce) {
     EXPECT_FALSE(FileExists("NEW" + number));
     EXPECT_FALSE(Failed(DeleteFile("OLD" + number)));
   }
+}
+
+// A name with several spellings on disk, none of them its own, stands for the first in byte order,
+// also as others add and remove spellings in a folder that is watched.
+TEST_F(Files, ANameStandsForTheFirstOfItsOtherSpellings) {
+  for (int round = 0; round < 10; ++round) EXPECT_FALSE(FileExists("NONE" + Decimal(round)));
+  Put("ORVANTA/mIX", "mIX");
+  Put("ORVANTA/miX", "miX");
+  EXPECT_EQ(Read("MIX"), "mIX");
+  EXPECT_EQ(Read("miX"), "miX");
+  Put("ORVANTA/MiX", "MiX");
+  EXPECT_EQ(Read("MIX"), "MiX");
+  fs::remove(Native("ORVANTA/MiX"));
+  fs::remove(Native("ORVANTA/mIX"));
+  EXPECT_EQ(Read("MIX"), "miX");
+  fs::remove(Native("ORVANTA/miX"));
+  EXPECT_EQ(OpenFile("MIX", Access::Read).Error(), DosError::FileNotFound);
 }
 
 TEST_F(Files, LookUpsHoldInMoreFoldersThanAreRemembered) {
@@ -244,7 +290,8 @@ TEST_F(Files, SharingModesHoldWhileAFileIsOpen) {
       {Access::ReadWrite, Sharing::DenyWrite, Access::Write, Sharing::Compatibility, true},
       {Access::ReadWrite, Sharing::DenyNone, Access::Read, Sharing::DenyWrite, true},
       {Access::Read, Sharing::DenyNone, Access::ReadWrite, Sharing::DenyWrite, false},
-      {Access::Read, Sharing::DenyAll, Access::Read, Sharing::DenyNone, true},
+      {Access::Read, Sharing::DenyWrite, Access::Read, Sharing::DenyWrite, false},
+      {Access::Read, Sharing::DenyWrite, Access::ReadWrite, Sharing::DenyNone, true},
       {Access::ReadWrite, Sharing::Compatibility, Access::ReadWrite, Sharing::Compatibility, false},
   };
   for (const auto& c : cases) {
@@ -268,7 +315,7 @@ TEST_F(Files, SharingModesHoldBesideAnotherProgramsRecordLock) {
       .l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = (off_t{1} << 62) + 1};
   ASSERT_EQ(fcntl(other, F_OFD_SETLK, &lock), 0);
   const auto writer = OpenFile("A", Access::ReadWrite);
-  EXPECT_EQ(OpenFile("A", Access::Read, Sharing::DenyAll).Error(), DosError::SharingConflict);
+  EXPECT_EQ(OpenFile("A", Access::Read, Sharing::DenyWrite).Error(), DosError::SharingConflict);
   EXPECT_EQ(OpenFile("A", Access::Read).Error(), DosError::None);
   close(other);
 }

@@ -97,6 +97,8 @@ TEST(CodePage, EveryCodeHasAGlyphOfItsOwn) {
     EXPECT_EQ(FromUtf8(glyph), text);
   }
   EXPECT_EQ(ToUtf8("\xC9\xE1"), "\xE2\x95\x94\xC3\x9F");
+  // Plain runs between the others stay as they are.
+  EXPECT_EQ(ToUtf8("A\x01 b\xFE!"), "A\xE2\x98\xBA b\xE2\x96\xA0!");
   EXPECT_EQ(FromUtf8("a\xE2\x82\xAC\xC3z"), "a??z");
 }
 
