@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 #include <vector>
 
 #include "generator/area.h"
@@ -19,26 +20,38 @@ class FileLists {
 
   // These three write to each list that admits the area.
   void BeginArea(const Area& area);
+  // Between BeginArea and EndArea, around the area's entries: which lists take them is worked out
+  // once for the area. `listed` is what all the area's entries add up to; only the new ones are
+  // added up as they come.
+  void BeginEntries() {
+    takesAny_.clear();
+    takesNew_.clear();
+    for (FileList& list : lists_) {
+      if (!list.admitsArea) continue;
+      takesNew_.push_back(&list);
+      if (list.kind != Kind::NewFiles) takesAny_.push_back(&list);
+    }
+    listedNew_ = {};
+  }
+  void EndEntries(const Tally& listed) {
+    for (FileList* list : takesNew_)
+      list->inArea += list->kind == Kind::NewFiles ? listedNew_ : listed;
+  }
   // `put` puts the entry where it is told, in at most `most` bytes, and gives where it ends. It
   // goes straight into the first list that takes it, and is copied from there into the others.
+  // Made part of its caller's loop, which calls it for every file.
   template <class Put>
-  void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file, bool isNew) {
-    const auto takes = [isNew](const FileList& list) {
-      return list.admitsArea && (list.kind != Kind::NewFiles || isNew);
-    };
-    const auto first = std::ranges::find_if(lists_, takes);
-    if (first == lists_.end()) return;
-    const Tally one{1, KilobytesOf(file), file.downloads};
-    first->inArea += one;
-    char* const start = first->text.Room(most);
+  [[gnu::always_inline]] void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file,
+                                             bool isNew) {
+    const std::vector<FileList*>& takers = isNew ? takesNew_ : takesAny_;
+    if (takers.empty()) return;
+    if (isNew) listedNew_ += {1, KilobytesOf(file), file.downloads};
+    TextWriter& first = takers.front()->text;
+    char* const start = first.Room(most);
     char* const end = put(start);
-    for (FileList& list : std::ranges::subrange(first + 1, lists_.end())) {
-      if (!takes(list)) continue;
-      list.inArea += one;
-      list.text << std::string_view(start, end);
-    }
+    for (FileList* list : std::span(takers).subspan(1)) list->text << std::string_view(start, end);
     // Only now, as it may move what is in the first list's buffer.
-    first->text.KeepUpTo(end);
+    first.KeepUpTo(end);
   }
   void EndArea(const AreaTotals& figures);
 
@@ -72,6 +85,10 @@ class FileLists {
   Run& run_;
   bool prepared_ = false;
   std::vector<FileList> lists_;
+  // Of the area being listed: the lists that take an entry that is not new, and those that take a
+  // new one, in the lists' order; and what the new entries add up to.
+  std::vector<FileList*> takesAny_, takesNew_;
+  Tally listedNew_;
 };
 
 }  // namespace generator

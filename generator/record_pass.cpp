@@ -11,17 +11,29 @@ namespace {
 
 // The running sum rounded to whole kilobytes, as DivideRounded(kb * 1024 + size, 1024) rounds it,
 // halves to the even number. Both are positive, so shifts and masks do for the division.
-int64_t AddKilobytes(int64_t kb, int32_t fileSize) {
-  const uint64_t bytes = std::max<int32_t>(fileSize, 1024);
+// `bytes` is the file's size, at least 1024.
+int64_t AddKilobytes(int64_t kb, uint64_t bytes) {
   const uint64_t whole = uint64_t(kb) + (bytes >> 10), rest = bytes & 1023;
   return int64_t(whole + (rest > 512 || (rest == 512 && whole % 2 != 0)));
 }
 
 }  // namespace
 
+void FileRecordPass::List(bool isCounted) {
+  ++totals_.listRecords;
+  const FileDate date = FormatFileDate(file_->fileDate);
+  if (date.day == kInvalidDay) ++totals_.invalidDates;
+  if (!isCounted) return;
+  const bool isNew = date.isRecent && !IsOffline(*file_);
+  lists_.WriteListEntry(
+      formatter_.Longest(descText_),
+      [&](char* at) { return formatter_.Put(at, *file_, date.shown, descText_); }, *file_, isNew);
+}
+
 template <class Visit>
 AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
   AreaTotals figures;
+  uint64_t wholeKb = 0;
   records_.Read(headers);
   // The length was just had from the open.
   const int64_t count = headers.LengthAtOpen() / int64_t{sizeof(FileListHeaderRecord)};
@@ -37,43 +49,55 @@ AreaTotals FileRecordPass::CountEach(const File& headers, Visit visit) {
     for (const FileListHeaderRecord& file : *block) {
       file_ = &file;
       if (IsDeleted(file) || IsLeftOut(file)) continue;
-      if (IsCounted()) {
+      const bool isCounted = IsCounted();
+      if (isCounted) {
         const int downloads = file.downloads;  // once: a store to the figures might change bytes
+        const uint64_t bytes = std::max<int32_t>(file.fileSize, 1024);
         ++figures.files;
         figures.downloads += downloads;
         // It is the running sum that is rounded, so a half goes up or down by what came before it.
-        figures.kb = AddKilobytes(figures.kb, file.fileSize);
+        figures.kb = AddKilobytes(figures.kb, bytes);
+        wholeKb += bytes >> 10;
         if (downloads > figures.mostCount) [[unlikely]]
           TrackMostDownloaded(figures);
       }
-      visit();
+      visit(isCounted);
     }
   }
+  countedWholeKb_ = int64_t(wholeKb);
   return figures;
 }
 
 AreaTotals FileRecordPass::Count(const File& headers) {
-  return CountEach(headers, [] {});
+  return CountEach(headers, [](bool) {});
 }
 
 AreaTotals FileRecordPass::CountAndList(const Area& area, const File& headers,
                                         const File& descriptions) {
   store_.Read(descriptions);
+  lists_.BeginEntries();
+  unlisted_ = {};
   // The walk is made in two forms, so that the debug log's line for each file costs nothing when
   // the log is off.
+  AreaTotals figures;
   if (run_.debug.IsOn()) [[unlikely]] {
-    return CountEach(headers, [&] {
-      if (!ReadDescription(store_, descriptions)) return;
+    figures = CountEach(headers, [&](bool isCounted) {
+      if (!ReadDescription(store_, descriptions)) return NoteUnlisted();
       NoteUndescribed(area);
       run_.debug.WriteDebugLine("- @0829: Description contains ", descText_.size(), " characters");
-      List();
+      List(isCounted);
+    });
+  } else {
+    figures = CountEach(headers, [&](bool isCounted) {
+      if (!ReadDescription(store_, descriptions)) return NoteUnlisted();
+      NoteUndescribed(area);
+      List(isCounted);
     });
   }
-  return CountEach(headers, [&] {
-    if (!ReadDescription(store_, descriptions)) return;
-    NoteUndescribed(area);
-    List();
-  });
+  // Every file that is counted is listed, unless its description could not be had.
+  lists_.EndEntries({figures.files - unlisted_.files, countedWholeKb_ - unlisted_.kb,
+                     figures.downloads - unlisted_.downloads});
+  return figures;
 }
 
 void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
@@ -81,6 +105,10 @@ void FileRecordPass::TrackMostDownloaded(AreaTotals& figures) {
   figures.mostName = Pad(file_->fileName.View(), 12);
   figures.mostSize = file_->fileSize;
   figures.mostDate = FormatFileDate(file_->thirdDate).shown;
+}
+
+void FileRecordPass::NoteUnlisted() {
+  if (IsCounted()) unlisted_ += {1, KilobytesOf(*file_), file_->downloads};
 }
 
 bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
@@ -105,22 +133,11 @@ bool FileRecordPass::ReadDescriptionElsewhere(ReadBuffer& store, const File& des
   return true;
 }
 
-void FileRecordPass::List() {
-  ++totals_.listRecords;
-  const FileDate date = FormatFileDate(file_->fileDate);
-  if (date.day == kInvalidDay) ++totals_.invalidDates;
-  if (!IsCounted()) return;
-  const bool isNew = !IsOffline(*file_) && date.day > 0 && today_ - date.day <= newDays_;
-  lists_.WriteListEntry(
-      formatter_.Longest(descText_),
-      [&](char* at) { return formatter_.Put(at, *file_, date.shown, descText_); }, *file_, isNew);
-}
-
 FileRecordPass::FileDate FileRecordPass::FormatFileDate(PackedDate packed) {
   if (!isKnownDate_[packed]) [[unlikely]]
     return FormatNewDate(packed);
   const KnownDate& known = knownDates_[packed];
-  return {{known.shown, sizeof known.shown}, known.day};
+  return {{known.shown, sizeof known.shown}, known.day, known.isRecent};
 }
 
 FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
@@ -131,8 +148,9 @@ FileRecordPass::FileDate FileRecordPass::FormatNewDate(PackedDate packed) {
   if (day == kInvalidDay) return UnreadableDate(date, day);
   PutShortDate(known.shown, date, run_.Order(), '/');
   known.day = day;
+  known.isRecent = IsRecent(day);
   isKnownDate_[packed] = true;
-  return {{known.shown, sizeof known.shown}, known.day};
+  return {{known.shown, sizeof known.shown}, known.day, known.isRecent};
 }
 
 // A date that cannot be read is logged, and shown as today.
@@ -144,7 +162,7 @@ FileRecordPass::FileDate FileRecordPass::UnreadableDate(Date date, DayNumber day
   run_.log.WriteLogLine(text);
   run_.debug.WriteDebugLine(text);
   unreadableShown_ = ShortDateText(Today(), run_.Order(), '/');
-  return {unreadableShown_, day};
+  return {unreadableShown_, day, IsRecent(day)};
 }
 
 }  // namespace generator

@@ -28,12 +28,15 @@ class FileRecordPass {
   struct FileDate {
     std::string_view shown;  // eight characters
     DayNumber day;
+    bool isRecent;  // enough for a new file
   };
 
-  // A board has a few thousand dates among its files, so each is made text only once.
+  // A board has a few thousand dates among its files, so each is made text only once, and so is
+  // whether it is recent.
   struct KnownDate {
     char shown[8];
     DayNumber day;
+    bool isRecent;
   };
   static constexpr size_t kPackedDates = size_t{1} << 16;
   static constexpr int kLongestDescription = 2048;
@@ -41,6 +44,7 @@ class FileRecordPass {
   template <class Visit>
   AreaTotals CountEach(const File& headers, Visit visit);
   bool IsCounted() const { return !IsOffline(*file_) || listsOffline_; }
+  bool IsRecent(DayNumber day) const { return day > 0 && today_ - day <= newDays_; }
   // For a file downloaded more often than any before it in its area.
   [[gnu::noinline]] void TrackMostDownloaded(AreaTotals& figures);
   bool ReadDescription(ReadBuffer& store, const File& descriptions) {
@@ -57,12 +61,15 @@ class FileRecordPass {
   // One that is not read yet, cut, or at fault.
   [[gnu::noinline]] bool ReadDescriptionElsewhere(ReadBuffer& store, const File& descriptions,
                                                   int offset, int length);
+  // A counted file whose description could not be had, which the lists leave out.
+  [[gnu::noinline]] void NoteUnlisted();
   // A file without a description is named in the work file of those.
   void NoteUndescribed(const Area& area) {
     if (descText_.empty()) workFiles_.AddUndescribed(area, *file_);
   }
-  // Puts the file in the lists that take it.
-  void List();
+  // Puts the file in the lists that take it. Made part of the walk's loop, as the call and what it
+  // must save and load again cost about a tenth of a file's listing.
+  [[gnu::always_inline]] inline void List(bool isCounted);
   FileDate FormatFileDate(PackedDate packed);
   // The first time a date is met.
   [[gnu::noinline]] FileDate FormatNewDate(PackedDate packed);
@@ -81,6 +88,10 @@ class FileRecordPass {
   ReadBuffer records_, store_;                  // made once for all the areas
   const FileListHeaderRecord* file_ = nullptr;  // the one being walked, in the records' buffer
   int32_t lastDescOffset_ = 0;
+  // Of the area's last walk: its counted files in whole kilobytes each, as the lists add them up,
+  // and those of them that are not listed.
+  int64_t countedWholeKb_ = 0;
+  Tally unlisted_;
   std::string_view descText_;  // in the store's buffer, as it is stored
   // Only the pages of the dates that are met are ever touched.
   std::unique_ptr<KnownDate[]> knownDates_ =

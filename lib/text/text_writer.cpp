@@ -12,8 +12,9 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
     : file_(std::move(other.file_)),
       replacement_(std::move(other.replacement_)),
       bytes_(std::move(other.bytes_)),
-      size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
+      end_(std::exchange(other.end_, nullptr)),
+      limit_(std::exchange(other.limit_, nullptr)),
+      lastBeforeBlock_(std::exchange(other.lastBeforeBlock_, nullptr)),
       flushedOfLine_(other.flushedOfLine_) {}
 
 TextWriter::~TextWriter() {
@@ -26,11 +27,19 @@ TextWriter::~TextWriter() {
 
 // A file's buffer grows to a block and a little; it is written out whenever it holds a block.
 void TextWriter::Grow(size_t more) {
-  const size_t capacity = std::max({2 * capacity_, size_ + more, size_t{256}});
-  auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
-  if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+  const size_t size = Size(), capacity = limit_ - bytes_.get();
+  const size_t grown = std::max({2 * capacity, size + more, size_t{256}});
+  auto bytes = std::make_unique_for_overwrite<char[]>(grown);
+  if (size > 0) std::memcpy(bytes.get(), bytes_.get(), size);
   bytes_ = std::move(bytes);
-  capacity_ = capacity;
+  end_ = bytes_.get() + size;
+  limit_ = bytes_.get() + grown;
+  FindBlockEnd();
+}
+
+void TextWriter::FindBlockEnd() {
+  const bool holdsBlock = Out().IsOpen() && size_t(limit_ - bytes_.get()) >= kBufferSize;
+  lastBeforeBlock_ = holdsBlock ? bytes_.get() + kBufferSize - 1 : limit_;
 }
 
 size_t TextWriter::LineLength(size_t upTo) const {
@@ -39,25 +48,25 @@ size_t TextWriter::LineLength(size_t upTo) const {
 }
 
 TextWriter& TextWriter::operator<<(AtColumn at) {
-  if (std::cmp_greater_equal(LineLength(size_), at.column)) *this << endLine;
-  return *this << Blanks(at.column - 1 - static_cast<int64_t>(LineLength(size_)));
+  if (std::cmp_greater_equal(LineLength(Size()), at.column)) *this << endLine;
+  return *this << Blanks(at.column - 1 - static_cast<int64_t>(LineLength(Size())));
 }
 
 // Writes that end in the middle of a page cost the system markedly more.
-void TextWriter::WriteWholeBlocks() { WriteOut(size_ / kBufferSize * kBufferSize); }
+void TextWriter::WriteWholeBlocks() { WriteOut(Size() / kBufferSize * kBufferSize); }
 
 void TextWriter::WriteOut(size_t count) {
   flushedOfLine_ = LineLength(count);
   File& file = Out();
   const DosError error = file.WriteString(Text().substr(0, count));
-  const size_t kept = Failed(error) ? 0 : size_ - count;
+  const size_t kept = Failed(error) ? 0 : Size() - count;
   if (kept > 0) std::memmove(bytes_.get(), bytes_.get() + count, kept);
-  size_ = kept;
+  end_ = bytes_.get() + kept;
   Check(error, file);
 }
 
 void TextWriter::Flush() {
-  if (Out().IsOpen()) WriteOut(size_);
+  if (Out().IsOpen()) WriteOut(Size());
 }
 
 void TextWriter::Close() {
@@ -65,6 +74,7 @@ void TextWriter::Close() {
   File& file = Out();
   // The content can be made again, so it need not wait for the disk.
   Check(replacement_ ? replacement_->Commit(Durable::No) : file.CloseFile(), file);
+  FindBlockEnd();  // no longer a file's
 }
 
 TextWriter CreateTextFile(std::string_view directory, std::string_view name) {

@@ -36,8 +36,11 @@ class TextWriter {
   ~TextWriter();
 
   TextWriter& operator<<(std::string_view text) {
-    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
-    return Keep(size_ + text.size());
+    if (text.empty()) return *this;
+    char* const at = Room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    KeepUpTo(at + text.size());
+    return *this;
   }
   TextWriter& operator<<(char c) { return *this << std::string_view(&c, 1); }
   TextWriter& operator<<(int) = delete;  // a number says which form it wants
@@ -46,15 +49,20 @@ class TextWriter {
   // For text that is put in place rather than copied: room for `most` bytes after what has been
   // gathered. KeepUpTo then keeps what was put there up to `end`; nothing else may come between.
   char* Room(size_t most) {
-    if (most > capacity_ - size_) Grow(most);
-    return bytes_.get() + size_;
+    if (most > size_t(limit_ - end_)) [[unlikely]]
+      Grow(most);
+    return end_;
   }
-  void KeepUpTo(const char* end) { Keep(end - bytes_.get()); }
-  // Whether keeping what was put up to `end` makes whole blocks to write out.
-  bool FillsBlock(const char* end) const { return size_t(end - bytes_.get()) >= kBufferSize; }
+  void KeepUpTo(char* end) {
+    end_ = end;
+    if (end_ > lastBeforeBlock_) [[unlikely]]
+      WriteWholeBlocks();
+  }
+  // Whether keeping what was put up to `end` writes out whole blocks.
+  bool FillsBlock(const char* end) const { return end > lastBeforeBlock_; }
 
   // What has been gathered in memory.
-  std::string_view Text() const { return {bytes_.get(), size_}; }
+  std::string_view Text() const { return {bytes_.get(), Size()}; }
 
   void Flush();
   void Close();
@@ -62,12 +70,10 @@ class TextWriter {
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
 
-  TextWriter& Keep(size_t size) {
-    size_ = size;
-    if (size_ >= kBufferSize && Out().IsOpen()) WriteWholeBlocks();
-    return *this;
-  }
+  size_t Size() const { return end_ - bytes_.get(); }
   void Grow(size_t more);
+  // Sets the last byte before a whole block is held, for the room and the file as they are now.
+  void FindBlockEnd();
   size_t LineLength(size_t upTo) const;
   void WriteWholeBlocks();
   void WriteOut(size_t count);
@@ -76,7 +82,11 @@ class TextWriter {
   File file_;
   std::optional<Replacement> replacement_;
   std::unique_ptr<char[]> bytes_;  // what is not written yet, and room after it
-  size_t size_ = 0, capacity_ = 0;
+  // Where what is gathered ends, where the room ends, and the last byte before a whole block is
+  // held. A text gathered in memory, or one whose room is less than a block, writes nothing out
+  // before its room is full, so for it that last byte is the room's end. Making room is then a
+  // single compare, and so is keeping what was put there.
+  char *end_ = nullptr, *limit_ = nullptr, *lastBeforeBlock_ = nullptr;
   size_t flushedOfLine_ = 0;
 };
 

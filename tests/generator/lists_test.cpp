@@ -375,6 +375,24 @@ TEST_F(ListsTest, GoOnPastWhatIsDamaged) {
   EXPECT_THAT(Read("ORVOVER.ASC"), Not(HasSubstr("No ")));
 }
 
+// A file whose description cannot be had is counted in its area but left out of the lists, and
+// out of what a list adds up.
+TEST_F(ListsTest, AddUpOnlyTheFilesTheyHold) {
+  BuildBoard(
+      {.fileAreas = {{"Mixed", {{"GOOD", 2048, {2026, 2, 3}, 3}, {"LOST", 10240, {}, 4}}, 'B'}}});
+  Change<FileListHeaderRecord>(kAreaDir + "FLH00001.BBS",
+                               [](auto& files) { files[1].descOffset = -5; });
+  Configure([](ConfigRecord& config) {
+    config.groupLists[0].name.Set("B.LST");
+    config.groupLists[0].letters.Set("B");
+  });
+  DotLanguageLines(66, 66, 0);
+  ASSERT_EQ(Generate(), 0);
+  EXPECT_EQ(Contents("B.LST"), "1: GOOD ");
+  EXPECT_EQ(TotalsLine("B.LST"),
+            "              1                       2                      3             1   ");
+}
+
 // Only a file that is not there leaves its area out. One that is there and cannot be opened would
 // drop the area from every list of a run that says it is done, so it ends the run with its number.
 TEST_F(ListsTest, AnAreaFileThereThatCannotBeOpenedEndsTheRun) {
