@@ -39,7 +39,8 @@ class FileLists {
   }
   // `put` puts the entry where it is told, in at most `most` bytes, and gives where it ends. It
   // goes straight into the first list that takes it, and is copied from there into the others.
-  // Made part of its caller's loop, which calls it for every file.
+  // Made part of its caller's loop, which calls it for every file: without it the walk's listing
+  // takes about a fifth more instructions.
   template <class Put>
   [[gnu::always_inline]] void WriteListEntry(size_t most, Put put, const FileListHeaderRecord& file,
                                              bool isNew) {
