@@ -175,6 +175,8 @@ void AreaPass::LogRunTotals() const {
 void ProcessFileBase(Run& run) {
   AreaPass pass(run);
   pass.ProcessAreas();
+  // No more header files are made in the areas' folders.
+  StopWatchingFolders();
   pass.Finish();
 }
 

@@ -290,6 +290,16 @@ Result<std::vector<std::string>> ListFolder(const std::string& folder) {
   return names;
 }
 
+void LetWatchesGo() {
+  for (auto& [watch, index] : watched) {
+    inotify_rm_watch(reports, watch);
+    Unwatch(*index);
+  }
+  watched.clear();
+  // A folder is watched again only once it is asked after as often as at first.
+  for (auto& [folder, index] : indexes) index.scans = 0;
+}
+
 void ForgetFolders() {
   watched.clear();
   watchedFolders.clear();

@@ -35,4 +35,7 @@ std::optional<Result<std::optional<std::string>>> FindInWatchedFolder(
 
 Result<std::vector<std::string>> ListFolder(const std::string& folder);
 
+// Ends every watch; the folders' indexes are read afresh when next asked after.
+void LetWatchesGo();
+
 void ForgetFolders();

@@ -124,6 +124,8 @@ Result<bool> LeadToOneFile(std::string_view a, std::string_view b) {
   return IsSame(one, other);
 }
 
+void StopWatchingFolders() { LetWatchesGo(); }
+
 DosError DeleteFile(std::string_view dosPath) {
   const auto path = ResolveExisting(dosPath);
   if (!path) return path.Error();

@@ -23,6 +23,12 @@ Result<Presence> LookUpName(std::string_view path);
 // Whether two paths lead to one file or directory, under whatever names and links.
 Result<bool> LeadToOneFile(std::string_view a, std::string_view b);
 
+// For a program whose walk over many folders is done. The kernel frees a folder's watch only some
+// milliseconds after it is ended, and a program that ends with watches waits that long at its end:
+// ended now, they are freed while it does the rest of its work. A folder that is asked after again
+// is read afresh, and watched again if it is asked after often.
+void StopWatchingFolders();
+
 DosError DeleteFile(std::string_view path);
 
 // Refuses a new name that exists, with error 58.

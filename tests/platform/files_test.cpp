@@ -109,8 +109,10 @@ TEST_F(Files, KeepTheirSpellingAndNewOnesAreUpperCase) {
 }
 
 TEST_F(Files, LookUpsSeeWhatOthersDoAtOnce) {
-  // Enough rounds for the folder to go from being scanned to being watched.
+  // Enough rounds for the folder to go from being scanned to being watched, to be let go, and to
+  // be watched again.
   for (int round = 0; round < 50; ++round) {
+    if (round == 25) StopWatchingFolders();
     const std::string number = Decimal(round);
     EXPECT_FALSE(FileExists("NEW" + number));
     EXPECT_FALSE(Failed(CreateEmptyFile("OURS" + number)));
