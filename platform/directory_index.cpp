@@ -102,11 +102,15 @@ void Unwatch(Index& index) {
   index.watch = -1;
 }
 
+// The reports that the kernel kept are not all had, so no index can be trusted to be whole: each
+// folder is read afresh when next asked after.
+void LoseReports() {
+  for (auto& [watch, index] : watched) Unwatch(*index);
+  watched.clear();
+}
+
 void TakeReport(const inotify_event& event, const char* name) {
-  if (event.mask & IN_Q_OVERFLOW) {
-    for (auto& [watch, index] : watched) Unwatch(*index);
-    watched.clear();
-  }
+  if (event.mask & IN_Q_OVERFLOW) LoseReports();
   const auto entry = watched.find(event.wd);
   if (entry == watched.end()) return;
   Index& index = *entry->second;
@@ -132,6 +136,7 @@ void TakeReports() {
       TakeReport(event, buffer + at + sizeof event);
     }
   }
+  if (count < 0 && errno != EAGAIN) LoseReports();
 }
 
 void Watch(const std::string& folder, Index& index) {
