@@ -1,6 +1,7 @@
 #include "generator/area_header.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <span>
 
@@ -39,6 +40,8 @@ class ValueLine {
     const std::string_view start = std::string_view(pattern).substr(0, kLastColumn - 1);
     text_.assign(start).append(kLastColumn - 1 - start.size(), ' ');
     if (!pattern.empty()) text_ += pattern.back();
+    // The lines' colours are this file's own, the frame's closing one among them.
+    assert(colours.size() < changes_.size());
     changeCount_ = std::ranges::copy(colours, changes_.begin()).out - changes_.begin();
     changes_[changeCount_++] = {A, kLastColumn};
   }
